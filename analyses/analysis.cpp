@@ -1,0 +1,61 @@
+#include "analyses/analysis.h"
+
+#include "analyses/helpers.h"
+
+int AnalysisInput::WindowLength() const {
+    int length = LastDrawsIndex + 1;
+    const int sel = Selected();
+    if (length > draws.DrawCount)
+        length = draws.DrawCount;
+    if (sel + length > draws.DrawCount)
+        length = draws.DrawCount - sel;
+    return length;
+}
+
+ChartWriter::ChartWriter(ChartBitmap &chart, const AnalysisInput &input)
+    : chart(chart), input(input) {
+    if (input.Row >= 2)
+        input.draws.GetDraw(nextDraw, input.Row - 2);
+}
+
+bool ChartWriter::IsMarked(int number) const {
+    return input.Row >= 2 && DrawContains(number, nextDraw.data(), input.game.NumbersPerDraw);
+}
+
+void ChartWriter::Mark(int number) {
+    if (!IsMarked(number))
+        return;
+    chart.FontColor = clRed;
+    chart.BrushColor = clYellow;
+}
+
+void ChartWriter::ResetColours() {
+    chart.FontColor = clBlack;
+    chart.BrushColor = clWhite;
+}
+
+void ChartWriter::Text(int x, int y, const std::string &text) { chart.TextOut(x, y, text); }
+
+void ChartWriter::Cell(int x, int y, int value, std::string &row) {
+    std::string cell = PadNumber(value, input.game.PoolSize) + " ";
+    row += cell;
+    chart.TextOut(x, y, std::move(cell));
+}
+
+void ChartWriter::Ruler(int y) {
+    std::string unused;
+    for (int n = 1; n <= input.game.PoolSize; ++n) {
+        Mark(n);
+        Cell(SlotWidth * n - 12, y, n, unused);
+        ResetColours();
+    }
+}
+
+std::string ChartWriter::ResultText() const {
+    std::string text;
+    for (const std::string &line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}

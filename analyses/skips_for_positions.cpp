@@ -1,0 +1,4 @@
+#include "analyses/analyses.h"
+
+// Not built yet: the chart and the result text stay empty.
+void ShowSkipsForPositions(const AnalysisInput &, ChartWriter &) {}

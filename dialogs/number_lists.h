@@ -1,0 +1,43 @@
+// The number tables that the two dialogs keep and three analyses read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "main/game.h"
+
+// "More" and "Less": K rows of K numbers each (rows and columns beyond K stay zero).
+struct SieveTables {
+    using Table = std::array<std::array<std::uint8_t, MaxNumbersPerDraw>, MaxNumbersPerDraw>;
+    Table SieveMore{};
+    Table SieveLess{};
+};
+
+// The custom list: up to MaxDraws rows of K numbers; row 0 plays the newest draw.
+class CustomList {
+public:
+    explicit CustomList(int numbersPerDraw)
+        : numbersPerDraw(numbersPerDraw),
+          CustomDraws(static_cast<std::size_t>(MaxDraws) * numbersPerDraw) {}
+
+    int NumbersPerDraw() const { return numbersPerDraw; }
+    // Rows filled by the last OK.
+    int CustomCount = 0;
+
+    void GetCustomDraw(std::span<std::uint8_t> draw, int index) const {
+        for (int j = 0; j < numbersPerDraw && j < static_cast<int>(draw.size()); ++j)
+            draw[j] = index >= 0 && index < MaxDraws ? CustomDraws[index * numbersPerDraw + j] : 0;
+    }
+    void PutCustomDraw(std::span<const std::uint8_t> draw, int index) {
+        if (index < 0 || index >= MaxDraws)
+            return;
+        for (int j = 0; j < numbersPerDraw && j < static_cast<int>(draw.size()); ++j)
+            CustomDraws[index * numbersPerDraw + j] = draw[j];
+    }
+
+private:
+    int numbersPerDraw;
+    std::vector<std::uint8_t> CustomDraws;
+};

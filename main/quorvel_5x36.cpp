@@ -1,0 +1,13 @@
+// The program of one game; K and N come from the build.
+#include <QApplication>
+
+#include "main/main_5x36.h"
+
+#ifndef QUORVEL_K
+#error "QUORVEL_K and QUORVEL_N name the game of this program"
+#endif
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    return RunProgram(app, Game{QUORVEL_K, QUORVEL_N});
+}
