@@ -34,7 +34,9 @@ void ChartWriter::ResetColours() {
     chart.BrushColor = clWhite;
 }
 
-void ChartWriter::Text(int x, int y, const std::string &text) { chart.TextOut(x, y, text); }
+void ChartWriter::Text(int x, int y, const std::string &text) {
+    chart.TextOut(x, y, text);
+}
 
 void ChartWriter::Cell(int x, int y, int value, std::string &row) {
     std::string cell = PadNumber(value, input.game.PoolSize) + " ";

@@ -21,11 +21,11 @@ struct AnalysisInput {
     int LastDrawsIndex = -1; // ComboBox_last_draws.ItemIndex, -1 while the combo is empty
     bool Median = false;     // xpCheckBox_median
     bool CustomMode = false; // CheckBox_Cold_number_Custom
-    std::string LeftRightCaption = "<---"; // Button_left_right
-    std::string CenterCaption = "X";       // Button_center
-    const SieveTables *Sieve = nullptr;    // Form_Sieve's tables; null reads as all zeros
+    std::string LeftRightCaption = "<---";  // Button_left_right
+    std::string CenterCaption = "X";        // Button_center
+    const SieveTables *Sieve = nullptr;     // Form_Sieve's tables; null reads as all zeros
     const CustomList *CustomRows = nullptr; // Form_Custom's list; null reads as empty
-    char DecimalSeparator = '.';           // from the user's regional settings
+    char DecimalSeparator = '.';            // from the user's regional settings
 
     int Selected() const { return Row - 1; }
     // L of the analysis window: the "Use Last Draws:" count clipped to the table and to the

@@ -93,7 +93,9 @@ std::string FormatTwoDecimals(long double value, char decimalSeparator) {
     std::string integer = kept.substr(0, static_cast<std::size_t>(intDigits));
     while (integer.size() > 1 && integer[0] == '0')
         integer.erase(0, 1);
-    std::string result = integer + decimalSeparator + kept.substr(static_cast<std::size_t>(intDigits));
-    const bool zero = result.find_first_not_of(std::string("0") + decimalSeparator) == std::string::npos;
+    std::string result =
+        integer + decimalSeparator + kept.substr(static_cast<std::size_t>(intDigits));
+    const bool zero =
+        result.find_first_not_of(std::string("0") + decimalSeparator) == std::string::npos;
     return negative && !zero ? "-" + result : result;
 }

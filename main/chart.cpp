@@ -1,7 +1,8 @@
 #include "main/chart.h"
 
 void ChartBitmap::TextOut(int x, int y, std::string text) {
-    commands.push_back({ChartCommand::Kind::Text, x, y, x, y, FontColor, BrushColor, std::move(text)});
+    commands.push_back(
+        {ChartCommand::Kind::Text, x, y, x, y, FontColor, BrushColor, std::move(text)});
 }
 
 void ChartBitmap::MoveTo(int x, int y) {

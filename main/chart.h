@@ -19,9 +19,15 @@ constexpr int ChartHeight = 640;
 constexpr int VisibleChartHeight = 410;
 constexpr int SlotWidth = 14;
 
-constexpr int RedOf(TColor c) { return c & 0xFF; }
-constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(TColor c) {
+    return c & 0xFF;
+}
+constexpr int GreenOf(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct ChartCommand {
     enum class Kind { Text, Line };

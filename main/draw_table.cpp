@@ -39,7 +39,9 @@ std::string ParseResult::ErrorText() const {
 }
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 ParseResult ParseNumbers(std::string_view text, std::span<std::uint8_t> numbers) {

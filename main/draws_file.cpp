@@ -25,8 +25,12 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 }
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsControlOrBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsControlOrBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 bool AllOf(std::string_view text, bool (*test)(char)) {
     return std::all_of(text.begin(), text.end(), test);
