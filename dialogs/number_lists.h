@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/game.h"
@@ -40,4 +42,20 @@ public:
 private:
     int numbersPerDraw;
     std::vector<std::uint8_t> CustomDraws;
+};
+
+// A memo line as the dialogs keep it: every character other than a blank or a digit becomes a
+// blank, runs of blanks become one, the ends are trimmed. Empty means the line holds no number.
+std::string CleanMemoLine(std::string_view line);
+
+// The outcome of cleaning a memo's lines.
+struct MemoCleaning {
+    // The memo's new lines: the cleaned lines that hold a number, in their order.
+    std::vector<std::string> Lines;
+    // The first line, as the memo reports it (0-based), holding a digit run above 2147483647,
+    // and that run; BadLine is -1 when every number fits.
+    int BadLine = -1;
+    std::string BadToken;
+
+    bool Ok() const { return BadLine < 0; }
 };
