@@ -1,0 +1,51 @@
+// Expected row texts for the analyses' tests: number cells as the analyses write them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "analyses/helpers.h"
+
+namespace rowtext {
+
+// The numbers from..to ascending, empty when to < from.
+inline std::vector<int> Range(int from, int to) {
+    std::vector<int> values;
+    for (int v = from; v <= to; ++v)
+        values.push_back(v);
+    return values;
+}
+
+inline std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> values;
+    for (const std::vector<int> &part : parts)
+        values.insert(values.end(), part.begin(), part.end());
+    return values;
+}
+
+// The same value count times.
+inline std::vector<int> Repeat(int value, int count) {
+    return std::vector<int>(static_cast<std::size_t>(count > 0 ? count : 0), value);
+}
+
+// "07 08 " for the pool sizes of every game (two digits).
+inline std::string Cells(const std::vector<int> &values, int poolSize) {
+    std::string text;
+    for (const int v : values)
+        text += PadNumber(v, poolSize) + " ";
+    return text;
+}
+
+// Result-text lines of text, split at CR LF.
+inline std::vector<std::string> Lines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+} // namespace rowtext
