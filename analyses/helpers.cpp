@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -59,6 +60,11 @@ void PackNonZeros(std::span<std::uint8_t> buf) {
 }
 
 std::string FormatTwoDecimals(long double value, char decimalSeparator) {
+    // The digit parsing below needs a number; an infinite or undefined value gets a word.
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
     // 18 significant digits, rounded to nearest: d.ddddddddddddddddde+X
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", value);
