@@ -22,6 +22,9 @@ public:
     virtual std::optional<QString> SaveFile(QWidget *parent, const QString &presetName) = 0;
 };
 
+// The text an error box shows: a full stop added when the text does not end with one.
+std::string ErrorBoxText(const std::string &text);
+
 // The dialogs in use: the real ones unless a test or tool has installed its own.
 PlatformDialogs &Dialogs();
 // Installs scripted dialogs (nullptr restores the real ones). The caller keeps ownership.

@@ -1,0 +1,25 @@
+#include "platform/application.h"
+
+#include <QLocale>
+
+namespace {
+QString &Title() {
+    static QString title;
+    return title;
+}
+} // namespace
+
+void SetApplicationTitle(const QString &title) {
+    Title() = title;
+}
+
+QString ApplicationTitle() {
+    return Title();
+}
+
+char DecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() != 1 || point.at(0).unicode() == 0 || point.at(0).unicode() > 0xFF)
+        return '.';
+    return static_cast<char>(point.at(0).unicode());
+}

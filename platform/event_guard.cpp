@@ -1,0 +1,11 @@
+#include "platform/event_guard.h"
+
+#include "platform/dialogs.h"
+
+void ReportHandlerError(QWidget *parent, const std::string &text) {
+    try {
+        Dialogs().ShowError(parent, text);
+    } catch (...) {
+        // The box itself failed (out of memory): there is no one left to tell.
+    }
+}
