@@ -1,4 +1,57 @@
-#include "analyses/analyses.h"
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
-// Not built yet: the chart and the result text stay empty.
-void ShowFreqByPosition(const AnalysisInput &, ChartWriter &) {}
+#include "analyses/analyses.h"
+#include "analyses/helpers.h"
+
+void ShowFreqByPosition(const AnalysisInput &in, ChartWriter &out) {
+    const int k = in.game.NumbersPerDraw;
+    const int n = in.game.PoolSize;
+    const int sel = in.Selected();
+    const int length = in.WindowLength();
+
+    // counts[p][v - 1]: window draws whose p-th smallest number is v. One pass fills every row.
+    std::array<std::array<int, MaxPoolSize>, MaxNumbersPerDraw> counts{};
+    const int first = std::max(sel, 0);
+    const int last = std::min({sel + length, in.draws.DrawCount, MaxDraws});
+    for (int index = first; index < last; ++index) {
+        const std::uint8_t *draw = in.draws.Entry(index);
+        for (int p = 0; p < k; ++p) {
+            const int value = draw[p];
+            if (value >= 1 && value <= n)
+                ++counts[p][value - 1];
+        }
+    }
+
+    std::string ruler;
+    for (int number = 1; number <= n; ++number) {
+        out.Mark(number);
+        out.Cell(SlotWidth * number - 12, 10, number, ruler);
+        out.ResetColours();
+    }
+    out.AddLine(ruler);
+
+    for (int p = 1; p <= k; ++p) {
+        const int y = 15 * p + 10;
+        std::string row;
+        for (int number = 1; number <= n; ++number) {
+            const int count = counts[p - 1][number - 1];
+            const int x = SlotWidth * (number - 1) + 3;
+            if (count > 0) {
+                out.Mark(number);
+                out.Cell(x, y, count, row);
+            } else {
+                // An empty cell is one blank wider on the chart than in the text.
+                out.Text(x, y, "    ");
+                row += "   ";
+            }
+            out.ResetColours();
+        }
+        const std::string label = "A" + std::to_string(p);
+        out.Text(SlotWidth * (n - 1) + 23, y, label);
+        row += label;
+        out.AddLine(row);
+    }
+}
