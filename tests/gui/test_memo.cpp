@@ -1,0 +1,86 @@
+#include <QTest>
+#include <QWidget>
+
+#include "platform/memo.h"
+
+using Lines = std::vector<std::string>;
+
+class TestMemo : public QObject {
+    Q_OBJECT
+private slots:
+    void textKeepsEveryByteAndBreaksLinesAtAnyLineEnd();
+    void setLinesEndsEachLineWithABreakThatOpensNoLine();
+    void wrappedLineCountsAsLinesWhetherShownOrNot();
+    void shiftEnterBreaksALine();
+};
+
+void TestMemo::textKeepsEveryByteAndBreaksLinesAtAnyLineEnd() {
+    TMemo memo;
+    memo.SetText("a\r\nb\rc\nd\xB9\xFF");
+    QCOMPARE(memo.TextLines(), (Lines{"a", "b", "c", "d\xB9\xFF"}));
+    QCOMPARE(memo.Text(), std::string("a\r\nb\r\nc\r\nd\xB9\xFF"));
+    QCOMPARE(memo.Lines(), (Lines{"a", "b", "c", "d\xB9\xFF"}));
+
+    memo.SetText("");
+    QCOMPARE(memo.Lines(), Lines{});
+    QCOMPARE(memo.Text(), std::string());
+    memo.SetText("\r\n");
+    QCOMPARE(memo.Lines(), Lines{""});
+    memo.SetText("1\r\n\r\n\r\n");
+    QCOMPARE(memo.Lines(), (Lines{"1", "", ""}));
+}
+
+void TestMemo::setLinesEndsEachLineWithABreakThatOpensNoLine() {
+    TMemo memo;
+    memo.SetLines({"1 2", "", "3"});
+    QCOMPARE(memo.Text(), std::string("1 2\r\n\r\n3\r\n"));
+    QCOMPARE(memo.Lines(), (Lines{"1 2", "", "3"}));
+    memo.SetLines({});
+    QCOMPARE(memo.Text(), std::string());
+}
+
+void TestMemo::wrappedLineCountsAsLinesWhetherShownOrNot() {
+    std::string numbers;
+    for (int i = 1; i <= 60; ++i)
+        numbers += std::to_string(i) + " ";
+    const std::string digits(80, '7');
+
+    QWidget window;
+    TMemo memo(&window);
+    memo.setGeometry(8, 8, 120, 200);
+    memo.SetText(numbers + "\r\nshort\r\n" + digits);
+
+    const Lines hidden = memo.Lines();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(memo.Lines(), hidden);
+
+    QVERIFY(hidden.size() > 4);
+    QCOMPARE(memo.TextLines().size(), std::size_t{3});
+    // The wrapped parts, put together again, are the text line they came from.
+    std::string joined;
+    std::size_t i = 0;
+    for (; joined.size() < numbers.size(); ++i)
+        joined += hidden.at(i);
+    QCOMPARE(joined, numbers);
+    QCOMPARE(hidden.at(i), std::string("short"));
+    QVERIFY(hidden.size() - i - 1 > 1); // the digit run wraps though it has no blank
+    joined.clear();
+    for (++i; i < hidden.size(); ++i)
+        joined += hidden[i];
+    QCOMPARE(joined, digits);
+}
+
+void TestMemo::shiftEnterBreaksALine() {
+    TMemo memo;
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QTest::keyClicks(&memo, "12");
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&memo, "34");
+    QCOMPARE(memo.Text(), std::string("12\r\n34"));
+    QCOMPARE(memo.Lines(), (Lines{"12", "34"}));
+}
+
+QTEST_MAIN(TestMemo)
+#include "test_memo.moc"
