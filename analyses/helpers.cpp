@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -65,10 +65,12 @@ std::string FormatTwoDecimals(long double value, char decimalSeparator) {
         return "NAN";
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
-    // 18 significant digits, rounded to nearest: d.ddddddddddddddddde+X
+    // 18 significant digits, rounded to nearest: d.ddddddddddddddddde+X. Unlike printf, this
+    // ignores the C locale, which the windows' toolkit sets from the user's environment.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-    const std::string text = buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    const std::string text(buffer, written.ptr);
     const bool negative = text[0] == '-';
     const std::size_t start = negative ? 1 : 0;
     const std::size_t ePos = text.find('e');
