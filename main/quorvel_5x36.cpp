@@ -9,5 +9,6 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    return RunProgram(app, Game{QUORVEL_K, QUORVEL_N});
+    static const Game game{QUORVEL_K, QUORVEL_N};
+    return RunProgram(app, game);
 }

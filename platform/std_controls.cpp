@@ -1,0 +1,119 @@
+#include "platform/std_controls.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "platform/xp_controls.h"
+
+namespace {
+void FillWith(QWidget *widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+} // namespace
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {
+    setFont(FormFont());
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    color = ToTColor(palette().color(QPalette::Window));
+}
+
+void TLabel::setText(const QString &caption) {
+    QLabel::setText(caption);
+    adjustSize();
+}
+
+void TLabel::SetColor(TColor c) {
+    color = c;
+    FillWith(this, c);
+}
+
+TRadioGroup::TRadioGroup(QWidget *parent) : QWidget(parent) {
+    setFont(FormFont());
+    color = ToTColor(palette().color(QPalette::Window));
+    group.setExclusive(true);
+    connect(&group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !settingInCode)
+            emit OnClick();
+    });
+}
+
+void TRadioGroup::SetCaption(const QString &text) {
+    caption = text;
+    update();
+}
+
+void TRadioGroup::SetItems(const QStringList &texts) {
+    for (QAbstractButton *button : group.buttons()) {
+        group.removeButton(button);
+        delete button;
+    }
+    items = texts;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items[i], this);
+        button->setFont(font());
+        button->setFocusPolicy(Qt::StrongFocus);
+        group.addButton(button, i);
+        button->show();
+    }
+    ArrangeButtons();
+}
+
+int TRadioGroup::ItemIndex() const {
+    return group.checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    settingInCode = true;
+    if (QAbstractButton *button = group.button(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton *checked = group.checkedButton()) {
+        group.setExclusive(false);
+        checked->setChecked(false);
+        group.setExclusive(true);
+    }
+    settingInCode = false;
+}
+
+void TRadioGroup::SetColor(TColor c) {
+    color = c;
+    FillWith(this, c);
+}
+
+QWidget *TRadioGroup::Button(int index) const {
+    return group.button(index);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *) {
+    ArrangeButtons();
+}
+
+void TRadioGroup::ArrangeButtons() {
+    const QList<QAbstractButton *> buttons = group.buttons();
+    if (buttons.isEmpty())
+        return;
+    constexpr int top = 14;
+    constexpr int bottom = 4;
+    const double step = double(height() - top - bottom) / buttons.size();
+    for (QAbstractButton *button : buttons) {
+        const int i = group.id(button);
+        const int y = top + static_cast<int>(i * step);
+        button->setGeometry(8, y, width() - 12, static_cast<int>(step));
+    }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const int mid = p.fontMetrics().height() / 2;
+    const QRect frame = rect().adjusted(0, mid, -1, -1);
+    p.setPen(QColor(0xD0, 0xD0, 0xBF));
+    p.drawRect(frame);
+    const int textWidth = p.fontMetrics().horizontalAdvance(caption);
+    const QRect textRect(8, 0, textWidth + 4, p.fontMetrics().height());
+    p.fillRect(textRect, ToQColor(color));
+    p.setPen(QColor(0x00, 0x46, 0xD5));
+    p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
