@@ -14,6 +14,7 @@
 //   11..   SieveMore then SieveLess, 7 x 7 bytes each
 //   then   the pool of numbers that fills the draws (and, read backwards, the custom list)
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +22,11 @@
 #include <vector>
 
 #include "analyses/options.h"
+#include "fuzz/model.h"
+
+using model::Check;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 class Reader {
 public:
@@ -107,7 +106,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return raw ? b : static_cast<std::uint8_t>(1 + b % game.PoolSize);
     };
 
-    DrawTable draws(k);
+    // One table and one list per K for the whole run: fresh 70 KB buffers for every input make
+    // the sanitizers' allocator the bottleneck. Whatever the last input wrote is zeroed again.
+    struct Tables {
+        DrawTable Draws;
+        CustomList Custom;
+        int DrawsWritten = 0, CustomWritten = 0;
+    };
+    static std::array<Tables, MaxNumbersPerDraw + 1> perK{{
+        {DrawTable(0), CustomList(0)},
+        {DrawTable(1), CustomList(1)},
+        {DrawTable(2), CustomList(2)},
+        {DrawTable(3), CustomList(3)},
+        {DrawTable(4), CustomList(4)},
+        {DrawTable(5), CustomList(5)},
+        {DrawTable(6), CustomList(6)},
+        {DrawTable(7), CustomList(7)},
+    }};
+    Tables &tables = perK[static_cast<std::size_t>(k)];
+    DrawTable &draws = tables.Draws;
+    CustomList &custom = tables.Custom;
+
     const int filled = staleEntries ? MaxDraws : drawCount;
     std::vector<std::uint8_t> draw(static_cast<std::size_t>(k));
     for (int i = 0; i < filled; ++i) {
@@ -117,14 +136,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::sort(draw.begin(), draw.end());
         draws.PutDraw(draw, i);
     }
+    std::fill(draw.begin(), draw.end(), 0);
+    for (int i = filled; i < tables.DrawsWritten; ++i)
+        draws.PutDraw(draw, i);
+    tables.DrawsWritten = filled;
     draws.DrawCount = drawCount;
 
-    CustomList custom(k);
     for (int i = 0; i < customCount; ++i) {
         for (int j = 0; j < k; ++j)
             draw[j] = number(pool.size() - 1 - (static_cast<std::size_t>(i) * k + j) % pool.size());
         custom.PutCustomDraw(draw, i);
     }
+    std::fill(draw.begin(), draw.end(), 0);
+    for (int i = customCount; i < tables.CustomWritten; ++i)
+        custom.PutCustomDraw(draw, i);
+    tables.CustomWritten = customCount;
     custom.CustomCount = customCount;
 
     AnalysisInput in{game, draws};

@@ -4,112 +4,51 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/model.h"
 #include "main/draws_file.h"
 
 #ifndef QUORVEL_FUZZ_DATED
 #error "QUORVEL_FUZZ_DATED selects the line format"
 #endif
 
+using model::Check;
+
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    std::string out;
-    std::size_t start = 0, found;
-    while ((found = text.find(from, start)) != std::string::npos) {
-        out.append(text, start, found - start);
-        out += to;
-        start = found + from.size();
-    }
-    out.append(text, start);
-    return out;
-}
-
-// Every line end made a LF, then cut at the LFs; a last empty piece is no line.
-std::vector<std::string> ModelLines(std::string_view bytes) {
-    std::string text(bytes.substr(0, bytes.find('\0')));
-    text = ReplaceAll(ReplaceAll(std::move(text), "\r\n", "\n"), "\r", "\n");
-    std::vector<std::string> lines;
-    std::size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::vector<std::string> Tokens(std::string_view line, bool (*separates)(unsigned char)) {
-    std::vector<std::string> tokens;
-    std::string token;
-    for (char c : line) {
-        if (separates(static_cast<unsigned char>(c))) {
-            if (!token.empty())
-                tokens.push_back(token);
-            token.clear();
-        } else {
-            token += c;
-        }
-    }
-    if (!token.empty())
-        tokens.push_back(token);
-    return tokens;
-}
-
-bool AllDigits(const std::string &token, bool dotsToo = false) {
-    return std::all_of(token.begin(), token.end(),
-                       [&](char c) { return IsDigit(c) || (dotsToo && c == '.'); });
-}
-
-bool FitsInt32(const std::string &digits) {
-    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
-    const std::string_view value = std::string_view(digits).substr(first);
-    return value.size() < 10 || (value.size() == 10 && value <= "2147483647");
-}
 
 struct ModelRow {
     std::vector<int> Numbers;
     std::string DrawNo, Date;
 };
 
-// The draw of a correct line, or nothing for an incorrect one.
+// The draw of a correct line; false for an incorrect one.
 bool ModelLine(const std::string &line, int k, bool dated, ModelRow &row) {
     std::vector<std::string> numbers;
     if (dated) {
+        // Every byte up to the blank separates tokens; seven of them make a draw.
         const std::vector<std::string> tokens =
-            Tokens(line, [](unsigned char c) { return c <= 32; });
-        if (tokens.size() != 7 || !AllDigits(tokens[0]) || !AllDigits(tokens[1], true))
+            model::Tokens(line, [](unsigned char c) { return c <= 32; });
+        if (tokens.size() != 7 || !model::AllDigits(tokens[0]) ||
+            !model::AllDigits(tokens[1], true))
             return false;
         row.DrawNo = tokens[0];
         row.Date = tokens[1];
         numbers.assign(tokens.begin() + 2, tokens.end());
     } else {
-        if (!std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || IsDigit(c); }))
+        if (!std::all_of(line.begin(), line.end(),
+                         [](char c) { return c == ' ' || model::IsDigit(c); }))
             return false;
-        numbers = Tokens(line, [](unsigned char c) { return c == ' '; });
+        numbers = model::Tokens(line, [](unsigned char c) { return c == ' '; });
         if (static_cast<int>(numbers.size()) != k)
             return false;
     }
     for (const std::string &number : numbers) {
-        if (!AllDigits(number) || !FitsInt32(number))
+        if (!model::AllDigits(number) || !model::FitsInt32(number))
             return false;
-        row.Numbers.push_back(static_cast<int>(std::stoll(number.substr(
-                                  std::min(number.size() - 1, number.find_first_not_of('0'))))) &
-                              0xFF);
+        row.Numbers.push_back(model::LowByte(number));
     }
     std::sort(row.Numbers.begin(), row.Numbers.end());
     return true;
@@ -118,7 +57,7 @@ bool ModelLine(const std::string &line, int k, bool dated, ModelRow &row) {
 void CheckGame(std::string_view bytes, const Game &game) {
     const int k = game.NumbersPerDraw;
     const bool dated = game.Format() == DrawsFormat::Dated;
-    const std::vector<std::string> lines = ModelLines(bytes);
+    const std::vector<std::string> lines = model::Lines(bytes);
     Check(SplitLines(bytes) == lines);
 
     std::vector<ModelRow> rows;
