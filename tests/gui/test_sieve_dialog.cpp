@@ -1,0 +1,276 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "dialogs/Form_Seive.h"
+#include "dialogs/number_lists_sieve.h"
+#include "main/draw_table.h"
+#include "platform/dialogs.h"
+#include "platform/memo.h"
+#include "platform/xp_controls.h"
+#include "platform/xp_window.h"
+
+using Lines = std::vector<std::string>;
+using Row = std::vector<int>;
+
+namespace {
+const Game Game7x45{7, 45};
+
+class ScriptedDialogs : public PlatformDialogs {
+public:
+    std::vector<std::string> Messages;
+    std::vector<std::string> Errors;
+    std::optional<QString> Path; // what the next file dialog answers; nothing is a cancel
+    int FileDialogs = 0;
+
+    void ShowMessage(QWidget *, const std::string &text) override { Messages.push_back(text); }
+    void ShowError(QWidget *, const std::string &text) override { Errors.push_back(text); }
+    std::optional<QString> OpenFile(QWidget *, const QString &) override {
+        ++FileDialogs;
+        return Path;
+    }
+    std::optional<QString> SaveFile(QWidget *, const QString &) override {
+        ++FileDialogs;
+        return Path;
+    }
+};
+
+Row RowOf(const SieveTables::Table &table, int r) {
+    return {table[r].begin(), table[r].end()};
+}
+
+QByteArray ReadAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+class TestSieveDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void createdHiddenWithDefaultListsApplied();
+    void everyClosePathAppliesBothMemosThenDispatchesOnce();
+    void closeCountsWrappedPartsOfALongLineAsLines();
+    void tooLargeNumberKeepsTheDialogOpenAndAppliesNothingFromThatMemoOn();
+    void saveThenLoadRestoresBothMemos();
+    void loadSplitsAtTheMarkerAndParsesNothing();
+    void cancelledOrFailedFileDialogsChangeNothing();
+
+private:
+    ScriptedDialogs scripted;
+    TForm_Sieve *form = nullptr;
+    int dispatches = 0;
+    QTemporaryDir dir;
+
+    // Shows the dialog modally, does Action inside it, and reports whether the modal run ended.
+    bool RunModal(const std::function<void()> &action);
+};
+
+void TestSieveDialog::init() {
+    scripted = ScriptedDialogs();
+    SetDialogs(&scripted);
+    form = new TForm_Sieve(Game7x45);
+    dispatches = 0;
+    form->Dispatch = [this] { ++dispatches; };
+}
+
+void TestSieveDialog::cleanup() {
+    delete form;
+    form = nullptr;
+    SetDialogs(nullptr);
+}
+
+bool TestSieveDialog::RunModal(const std::function<void()> &action) {
+    bool ended = true;
+    QTimer::singleShot(0, form, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        action();
+        if (form->isVisible()) {
+            ended = false;
+            form->QDialog::done(QDialog::Rejected); // leave the loop without the close handler
+        }
+    });
+    form->exec();
+    return ended;
+}
+
+void TestSieveDialog::createdHiddenWithDefaultListsApplied() {
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->windowTitle(), QString("Sieve"));
+    QCOMPARE(form->xpWindow1->Client()->size(), QSize(393, 370));
+    QCOMPARE(form->Memo1->geometry(), QRect(8, 8, 185, 265));
+    QCOMPARE(form->Memo2->geometry(), QRect(200, 8, 185, 265));
+    QCOMPARE(form->Button_OK->geometry(), QRect(160, 336, 75, 25));
+    QCOMPARE(form->xpButton_Save->geometry(), QRect(152, 288, 49, 20));
+    QCOMPARE(form->xpButton_Load->geometry(), QRect(208, 288, 49, 20));
+    QCOMPARE(form->Label1->geometry(), QRect(88, 280, 24, 13));
+    QCOMPARE(form->Label2->geometry(), QRect(288, 280, 22, 13));
+    QCOMPARE(form->Button_OK->Caption(), QString("OK"));
+    QCOMPARE(form->xpButton_Save->Caption(), QString("Save"));
+    QCOMPARE(form->xpButton_Load->Caption(), QString("Load"));
+    QCOMPARE(form->Label1->text(), QString("More"));
+    QCOMPARE(form->Label2->text(), QString("Less"));
+    const QColor labelColour = ToQColor(form->xpWindow1->WinBackground.StartColor);
+    QCOMPARE(form->Label1->palette().color(QPalette::Window), labelColour);
+    QCOMPARE(form->Label2->palette().color(QPalette::Window), labelColour);
+
+    QCOMPARE(form->Memo1->Lines(), DefaultSieveMoreLines());
+    QCOMPARE(form->Memo2->Lines(), DefaultSieveLessLines());
+    QCOMPARE(RowOf(form->Tables().SieveMore, 0), (Row{1, 5, 9, 14, 18, 0, 0}));
+    QCOMPARE(RowOf(form->Tables().SieveLess, 1), (Row{19, 25, 30, 33, 36, 0, 0}));
+    QCOMPARE(dispatches, 0);
+}
+
+void TestSieveDialog::everyClosePathAppliesBothMemosThenDispatchesOnce() {
+    const std::vector<std::pair<const char *, std::function<void(TForm_Sieve *)>>> paths = {
+        {"OK", [](TForm_Sieve *f) { QTest::mouseClick(f->Button_OK, Qt::LeftButton); }},
+        {"caption close", [](TForm_Sieve *f) { f->close(); }},
+        {"Esc", [](TForm_Sieve *f) { QTest::keyClick(f->Memo1, Qt::Key_Escape); }},
+    };
+    for (const auto &[name, closeDialog] : paths) {
+        dispatches = 0;
+        Lines seenByDispatch;
+        form->Dispatch = [&] {
+            ++dispatches;
+            seenByDispatch = form->Memo2->Lines();
+            QCOMPARE(RowOf(form->Tables().SieveLess, 0), (Row{2, 3, 0, 0, 0, 0, 0}));
+        };
+        form->Memo1->SetText(" 7,12;;x 19  \r\nletters\r\n3 4 5 6 7 8 9 10 11");
+        form->Memo2->SetText("2 3");
+        QVERIFY2(RunModal([&, &closeDialog = closeDialog] { closeDialog(form); }), name);
+        QVERIFY2(!form->isVisible(), name);
+        QCOMPARE(dispatches, 1);
+        QCOMPARE(seenByDispatch, Lines{"2 3"});
+        QCOMPARE(form->Memo1->Lines(), (Lines{"7 12 19", "3 4 5 6 7 8 9 10 11"}));
+        QCOMPARE(RowOf(form->Tables().SieveMore, 0), (Row{7, 12, 19, 0, 0, 0, 0}));
+        // Row 1's line held no number: it keeps the default list's second row.
+        QCOMPARE(RowOf(form->Tables().SieveMore, 1), (Row{4, 8, 13, 17, 21, 0, 0}));
+        QCOMPARE(RowOf(form->Tables().SieveMore, 2), (Row{3, 4, 5, 6, 7, 8, 9}));
+        QVERIFY(scripted.Errors.empty());
+    }
+}
+
+void TestSieveDialog::closeCountsWrappedPartsOfALongLineAsLines() {
+    std::string line;
+    for (int i = 1; i <= 40; ++i)
+        line += std::to_string(i) + " ";
+    form->Memo1->SetText(line);
+    const Lines shown = form->Memo1->Lines();
+    QVERIFY(shown.size() >= 3);
+    QVERIFY(form->FormClose());
+    QCOMPARE(form->Memo1->Lines().size(), shown.size());
+    // Each wrapped part filled a row of its own.
+    for (int r = 0; r < 2; ++r) {
+        std::array<std::uint8_t, 45> parsed{};
+        ParseNumbers(shown[r], parsed);
+        QCOMPARE(RowOf(form->Tables().SieveMore, r), Row(parsed.begin(), parsed.begin() + 7));
+    }
+    QVERIFY(form->Tables().SieveMore[1][0] > 1);
+}
+
+void TestSieveDialog::tooLargeNumberKeepsTheDialogOpenAndAppliesNothingFromThatMemoOn() {
+    const SieveTables before = form->Tables();
+    form->Memo1->SetText("9 9\r\n\r\n1 2147483648");
+    form->Memo2->SetText("8 8");
+    QVERIFY(!RunModal([&] { QTest::mouseClick(form->Button_OK, Qt::LeftButton); }));
+    QCOMPARE(scripted.Errors.size(), std::size_t{1});
+    QCOMPARE(scripted.Errors[0], "Line 3 of the \"More\" list: '2147483648' is not a valid integer "
+                                 "value. Correct the line, then close the dialog again.");
+    QCOMPARE(dispatches, 0);
+    QCOMPARE(form->Tables().SieveMore, before.SieveMore);
+    QCOMPARE(form->Tables().SieveLess, before.SieveLess);
+    QCOMPARE(form->Memo1->Text(), std::string("9 9\r\n\r\n1 2147483648"));
+    QCOMPARE(form->Memo2->Text(), std::string("8 8"));
+
+    // "More" is fine now; "Less" fails: More is applied, Less and the dispatcher are not.
+    form->Memo1->SetText("9 9");
+    form->Memo2->SetText("99999999999");
+    QVERIFY(!form->FormClose());
+    QCOMPARE(scripted.Errors.size(), std::size_t{2});
+    QVERIFY(scripted.Errors[1].starts_with("Line 1 of the \"Less\" list: '99999999999'"));
+    QCOMPARE(RowOf(form->Tables().SieveMore, 0), (Row{9, 9, 0, 0, 0, 0, 0}));
+    QCOMPARE(form->Tables().SieveLess, before.SieveLess);
+    QCOMPARE(form->Memo2->Text(), std::string("99999999999"));
+    QCOMPARE(dispatches, 0);
+
+    form->Memo2->SetText("8");
+    QVERIFY(RunModal([&] { form->close(); }));
+    QCOMPARE(dispatches, 1);
+    QCOMPARE(RowOf(form->Tables().SieveLess, 0), (Row{8, 0, 0, 0, 0, 0, 0}));
+}
+
+void TestSieveDialog::saveThenLoadRestoresBothMemos() {
+    const QString path = dir.filePath("lists.txt");
+    form->Memo1->SetText("1 5 9\r\n\r\nfree text 7");
+    form->Memo2->SetText("13 20");
+    scripted.Path = path;
+    form->xpButton_SaveClick();
+    QCOMPARE(ReadAll(path), QByteArray("1 5 9\r\n\r\nfree text 7\r\n<-->\r\n13 20\r\n"));
+
+    form->Memo1->SetText("other");
+    form->Memo2->SetText("");
+    QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
+    QCOMPARE(form->Memo1->Lines(), (Lines{"1 5 9", "", "free text 7"}));
+    QCOMPARE(form->Memo2->Lines(), Lines{"13 20"});
+    QVERIFY(scripted.Errors.empty());
+}
+
+void TestSieveDialog::loadSplitsAtTheMarkerAndParsesNothing() {
+    const SieveTables before = form->Tables();
+    const std::vector<std::tuple<QByteArray, Lines, Lines>> cases = {
+        {"1\n2\n3", {"1", "2", "3"}, {"1", "2", "3"}},
+        {"1\r\nx<-->y\r\n2\r\n<-->\r\n", {"1"}, {"2", "<-->"}},
+    };
+    for (const auto &[bytes, more, less] : cases) {
+        const QString path = dir.filePath("load.txt");
+        WriteAll(path, bytes);
+        QVERIFY(form->LoadSieveFile(path));
+        QCOMPARE(form->Memo1->Lines(), more);
+        QCOMPARE(form->Memo2->Lines(), less);
+    }
+    QCOMPARE(form->Tables().SieveMore, before.SieveMore);
+    QCOMPARE(dispatches, 0);
+}
+
+void TestSieveDialog::cancelledOrFailedFileDialogsChangeNothing() {
+    const std::string more = form->Memo1->Text();
+    const std::string less = form->Memo2->Text();
+    scripted.Path.reset();
+    form->xpButton_LoadClick();
+    form->xpButton_SaveClick();
+    QCOMPARE(scripted.FileDialogs, 2);
+
+    const QString missing = dir.filePath("missing.txt");
+    scripted.Path = missing;
+    form->xpButton_LoadClick();
+    QCOMPARE(scripted.Errors.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(scripted.Errors[0]).contains(QDir::toNativeSeparators(missing)));
+
+    const QString unwritable = dir.filePath("no/such/folder/lists.txt");
+    scripted.Path = unwritable;
+    form->xpButton_SaveClick();
+    QCOMPARE(scripted.Errors.size(), std::size_t{2});
+    QVERIFY(
+        QString::fromStdString(scripted.Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
+
+    QCOMPARE(form->Memo1->Text(), more);
+    QCOMPARE(form->Memo2->Text(), less);
+    QCOMPARE(dispatches, 0);
+}
+
+QTEST_MAIN(TestSieveDialog)
+#include "test_sieve_dialog.moc"
