@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "analyses/options.h"
+#include "analyses/separation.h"
 #include "dialogs/Form_Seive.h"
 #include "dialogs/Unit_custom.h"
 #include "main/draws_file.h"
@@ -272,8 +273,9 @@ void TForm1::StringGrid1Click() {
         input.LastDrawsIndex = ComboBox_last_draws->ItemIndex();
         input.Median = xpCheckBox_median->Checked();
         input.CustomMode = CheckBox_Cold_number_Custom->Checked();
-        input.LeftRightCaption = Button_left_right->Caption().toLatin1().toStdString();
-        input.CenterCaption = Button_center->Caption().toLatin1().toStdString();
+        const SeparationCaptions captions = Captions();
+        input.LeftRightCaption = captions.LeftRight;
+        input.CenterCaption = captions.Center;
         input.Sieve = Form_Sieve ? &Form_Sieve->Tables() : nullptr;
         input.CustomRows = Form_Custom ? &Form_Custom->Customs() : nullptr;
         input.DecimalSeparator = DecimalSeparator();
@@ -304,18 +306,24 @@ void TForm1::xpComboBox_gridChange() {
     StringGrid1Click();
 }
 
+SeparationCaptions TForm1::Captions() const {
+    return {Button_left_right->Caption().toLatin1().toStdString(),
+            Button_center->Caption().toLatin1().toStdString()};
+}
+
+void TForm1::ShowCaptions(const SeparationCaptions &captions) {
+    Button_left_right->SetCaption(Latin1(captions.LeftRight));
+    Button_center->SetCaption(Latin1(captions.Center));
+}
+
 void TForm1::Button_left_rightClick() {
-    if (Button_center->Caption() == QLatin1String("<-->"))
-        Button_left_right->SetCaption(Button_left_right->Caption() == QLatin1String("<---")
-                                          ? QStringLiteral("--->")
-                                          : QStringLiteral("<---"));
-    Button_center->SetCaption(QStringLiteral("<-->"));
+    ShowCaptions(PressLeftRight(Captions()));
     StringGrid1->setFocus();
     StringGrid1Click();
 }
 
 void TForm1::Button_centerClick() {
-    Button_center->SetCaption(QStringLiteral("X"));
+    ShowCaptions(PressCenter(Captions()));
     StringGrid1->setFocus();
     StringGrid1Click();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "analyses/separation.h"
 #include "main/chart.h"
 #include "main/draw_table.h"
 #include "main/game.h"
@@ -126,6 +127,8 @@ private:
     } paintState;
 
     void ConnectHandlers();
+    SeparationCaptions Captions() const;
+    void ShowCaptions(const SeparationCaptions &captions);
     void PrepareGridPaint();
     QRect ShownChartRect() const;
 };
