@@ -1,0 +1,22 @@
+// The data the benchmarks run on: made-up draws files of the largest size, and what a window
+// holds after loading them. The same numbers on every run.
+#pragma once
+
+#include <string>
+
+#include "dialogs/number_lists.h"
+#include "main/draw_table.h"
+#include "main/game.h"
+
+// A draws file of Lines draws in the game's format, newest first, CR LF line ends.
+std::string DrawsFileText(const Game &game, int lines);
+
+// The game's table after loading a MaxDraws-line file (built once, then shared).
+const DrawTable &FullDrawTable(const Game &game);
+// MaxDraws rows for the custom-list modes; the dialogs' default sieve lists.
+const CustomList &FullCustomList(const Game &game);
+const SieveTables &DefaultSieveTables(const Game &game);
+
+// "7x45" or "5x59", the two games every per-game suite runs: the widest draws and the widest
+// pool.
+inline constexpr Game BenchGames[] = {{7, 45}, {5, 59}};
