@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "dialogs/number_lists_sieve.h"
 #include "main/main_5x36.h"
@@ -51,6 +52,10 @@ void TForm_Sieve::FormCreate() {
         palette.setColor(QPalette::Window, ToQColor(xpWindow1->WinBackground.StartColor));
         label->setPalette(palette);
         label->setAutoFillBackground(true);
+        // Labels size to their text; our font may be wider than the one the form was drawn in.
+        const QSize text = label->sizeHint();
+        label->resize(std::max(label->width(), text.width()),
+                      std::max(label->height(), text.height()));
     }
     ApplyMemo(Memo1);
     ApplyMemo(Memo2);

@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "dialogs/Unit_custom.h"
+#include "main/main_5x36.h"
 #include "platform/dialogs.h"
 #include "platform/memo.h"
+#include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 
@@ -68,6 +70,7 @@ private slots:
     void linesPastTheTableAreLeftOutAndTheUserIsTold();
     void saveWritesTheMemoTextAndLoadReplacesIt();
     void cancelledOrFailedFileDialogsChangeNothing();
+    void okRedrawsTheMainWindowsCustomMode();
 
 private:
     ScriptedDialogs scripted;
@@ -252,6 +255,27 @@ void TestCustomDialog::cancelledOrFailedFileDialogsChangeNothing() {
         QString::fromStdString(scripted.Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
     QCOMPARE(form->Memo1->Text(), std::string("kept"));
     QCOMPARE(dispatches, 0);
+}
+
+void TestCustomDialog::okRedrawsTheMainWindowsCustomMode() {
+    TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
+    TForm_Custom custom(Game7x45);
+    Form_Custom = &custom;
+    mainWindow.RadioGroup1->SetItemIndex(2);
+    mainWindow.CheckBox_Cold_number_Custom->SetChecked(true);
+    mainWindow.StringGrid1Click();
+    const std::string before = mainWindow.ResultText;
+
+    custom.Memo1->SetText("1 2 3 4 5 6 7\r\n8 9 10 11 12 13 14");
+    custom.close();
+    QCOMPARE(mainWindow.ResultText, before);
+    custom.Button_OKClick();
+    const std::string after = mainWindow.ResultText;
+    QVERIFY(after != before);
+    mainWindow.StringGrid1Click();
+    QCOMPARE(mainWindow.ResultText, after);
+    Form_Custom = nullptr;
+    QVERIFY(scripted.Errors.empty() && scripted.Messages.empty());
 }
 
 QTEST_MAIN(TestCustomDialog)

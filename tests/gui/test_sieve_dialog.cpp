@@ -10,8 +10,10 @@
 #include "dialogs/Form_Seive.h"
 #include "dialogs/number_lists_sieve.h"
 #include "main/draw_table.h"
+#include "main/main_5x36.h"
 #include "platform/dialogs.h"
 #include "platform/memo.h"
+#include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 
@@ -39,6 +41,21 @@ public:
         return Path;
     }
 };
+
+// Shows Dialog modally, does Action inside it, and reports whether the modal run ended.
+bool RunModalOn(TForm_Sieve &dialog, const std::function<void()> &action) {
+    bool ended = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        action();
+        if (dialog.isVisible()) {
+            ended = false;
+            dialog.QDialog::done(QDialog::Rejected); // leave the loop without the close handler
+        }
+    });
+    dialog.exec();
+    return ended;
+}
 
 Row RowOf(const SieveTables::Table &table, int r) {
     return {table[r].begin(), table[r].end()};
@@ -69,6 +86,7 @@ private slots:
     void saveThenLoadRestoresBothMemos();
     void loadSplitsAtTheMarkerAndParsesNothing();
     void cancelledOrFailedFileDialogsChangeNothing();
+    void closingRedrawsTheMainWindowsSieveAnalysis();
 
 private:
     ScriptedDialogs scripted;
@@ -95,17 +113,7 @@ void TestSieveDialog::cleanup() {
 }
 
 bool TestSieveDialog::RunModal(const std::function<void()> &action) {
-    bool ended = true;
-    QTimer::singleShot(0, form, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        action();
-        if (form->isVisible()) {
-            ended = false;
-            form->QDialog::done(QDialog::Rejected); // leave the loop without the close handler
-        }
-    });
-    form->exec();
-    return ended;
+    return RunModalOn(*form, action);
 }
 
 void TestSieveDialog::createdHiddenWithDefaultListsApplied() {
@@ -117,8 +125,10 @@ void TestSieveDialog::createdHiddenWithDefaultListsApplied() {
     QCOMPARE(form->Button_OK->geometry(), QRect(160, 336, 75, 25));
     QCOMPARE(form->xpButton_Save->geometry(), QRect(152, 288, 49, 20));
     QCOMPARE(form->xpButton_Load->geometry(), QRect(208, 288, 49, 20));
-    QCOMPARE(form->Label1->geometry(), QRect(88, 280, 24, 13));
-    QCOMPARE(form->Label2->geometry(), QRect(288, 280, 22, 13));
+    QCOMPARE(form->Label1->pos(), QPoint(88, 280));
+    QCOMPARE(form->Label2->pos(), QPoint(288, 280));
+    for (QLabel *label : {form->Label1, form->Label2})
+        QVERIFY(label->width() >= label->sizeHint().width());
     QCOMPARE(form->Button_OK->Caption(), QString("OK"));
     QCOMPARE(form->xpButton_Save->Caption(), QString("Save"));
     QCOMPARE(form->xpButton_Load->Caption(), QString("Load"));
@@ -270,6 +280,26 @@ void TestSieveDialog::cancelledOrFailedFileDialogsChangeNothing() {
     QCOMPARE(form->Memo1->Text(), more);
     QCOMPARE(form->Memo2->Text(), less);
     QCOMPARE(dispatches, 0);
+}
+
+void TestSieveDialog::closingRedrawsTheMainWindowsSieveAnalysis() {
+    TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
+    TForm_Sieve sieve(Game7x45);
+    Form_Sieve = &sieve;
+    mainWindow.RadioGroup1->SetItemIndex(10);
+    mainWindow.StringGrid1Click();
+    const std::string before = mainWindow.ResultText;
+    QVERIFY(!before.empty());
+
+    sieve.Memo1->SetText("2 3 4 5 6 7 8\r\n1 2 3 4 5 6 7");
+    sieve.Memo2->SetText("40 41 42 43 44 45 1\r\n3 3 3 3 3 3 3");
+    QVERIFY(RunModalOn(sieve, [&] { sieve.close(); }));
+    const std::string after = mainWindow.ResultText;
+    QVERIFY(after != before);
+    mainWindow.StringGrid1Click();
+    QCOMPARE(mainWindow.ResultText, after);
+    Form_Sieve = nullptr;
+    QVERIFY(scripted.Errors.empty() && scripted.Messages.empty());
 }
 
 QTEST_MAIN(TestSieveDialog)
