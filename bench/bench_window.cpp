@@ -1,0 +1,106 @@
+// The real main window, offscreen, with a MaxDraws-line file: the whole load (reader, grid,
+// combo, first dispatch), one repaint of the draws grid's visible rows, and a whole grid click.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+#include "analyses/options.h"
+#include "bench_data.h"
+#include "budget.h"
+#include "dialogs/Form_Seive.h"
+#include "dialogs/Unit_custom.h"
+#include "main/main_5x36.h"
+#include "platform/dialogs.h"
+#include "platform/std_controls.h"
+#include "platform/string_grid.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// No box may wait for a user here.
+class SilentDialogs : public PlatformDialogs {
+public:
+    void ShowMessage(QWidget *, const std::string &) override {}
+    void ShowError(QWidget *, const std::string &) override {}
+    std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
+    std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }
+};
+
+// The program as it stands after start-up on a full draws file, shown offscreen.
+class Program {
+public:
+    explicit Program(const Game &game) {
+        SetDialogs(&dialogs);
+        Path = dir.filePath(QString::fromStdString(game.DrawsFileName()));
+        WriteTextFile(Path, DrawsFileText(game, MaxDraws));
+        const ProgramStart start{{QStringLiteral("quorvel"), Path}, dir.path()};
+        form = std::make_unique<TForm1>(game, start);
+        Form_Sieve = new TForm_Sieve(game);
+        Form_Custom = new TForm_Custom(game);
+        form->show();
+        QApplication::processEvents();
+    }
+    ~Program() {
+        delete Form_Custom;
+        Form_Custom = nullptr;
+        delete Form_Sieve;
+        Form_Sieve = nullptr;
+        form.reset();
+        SetDialogs(nullptr);
+    }
+
+    TForm1 &Form() { return *form; }
+    QString Path;
+
+private:
+    QTemporaryDir dir;
+    SilentDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+int MiddleRow() {
+    return MaxDraws / 2 + 1;
+}
+
+void RegisterWindow() {
+    for (const Game &game : BenchGames) {
+        const std::string prefix = "Window/" + game.Name() + "/";
+        RegisterWithBudget(prefix + "LoadDrawsFile", LoadBudgetMs, [game](benchmark::State &state) {
+            Program program(game);
+            for (auto _ : state)
+                program.Form().LoadDrawsFile(program.Path);
+        });
+        for (const int row : {1, MiddleRow()}) {
+            const std::string where = row == 1 ? "newest" : "middle";
+            RegisterWithBudget(prefix + "grid_repaint/" + where, RepaintBudgetMs,
+                               [game, row](benchmark::State &state) {
+                                   Program program(game);
+                                   program.Form().StringGrid1->SetRow(row);
+                                   for (auto _ : state)
+                                       program.Form().StringGrid1->Refresh();
+                               });
+        }
+        // A click is a dispatch (analysis and rendering) plus the grid's repaint.
+        for (int option = 0; option < OptionCount; ++option) {
+            std::string name = Options[static_cast<std::size_t>(option)].ItemText;
+            for (char &c : name)
+                if (c == ' ')
+                    c = '_';
+            RegisterWithBudget(prefix + "click/" + name, DispatchBudgetMs + RepaintBudgetMs,
+                               [game, option](benchmark::State &state) {
+                                   Program program(game);
+                                   program.Form().RadioGroup1->SetItemIndex(option);
+                                   program.Form().StringGrid1->SetRow(MiddleRow());
+                                   for (auto _ : state) {
+                                       program.Form().StringGrid1Click();
+                                       benchmark::DoNotOptimize(program.Form().ChartImage());
+                                   }
+                               });
+        }
+    }
+}
+
+const BenchRegistration registration(RegisterWindow);
+
+} // namespace
