@@ -12,6 +12,8 @@ QFont ChartFont() {
     font.setPixelSize(11);
     // Narrowed so that a number cell keeps a gap to the next 14-pixel slot.
     font.setStretch(85);
+    // Crisp like the small screen fonts the chart was laid out for; exact colours besides.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,6 +93,11 @@ void TxpWindow::Relayout() {
 }
 
 void TxpWindow::UpdateMask() {
+    // Offscreen sessions have no window shapes; the painted corners stand for the mask there.
+    static const bool shapes = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!shapes)
+        return;
     if (maximized || width() < 2 * CornerRadius) {
         form->clearMask();
         return;

@@ -1,0 +1,90 @@
+#include "support.h"
+
+#include <QFile>
+#include <QTest>
+
+#include "main/main_5x36.h"
+
+namespace WindowTest {
+
+RecordedDialogs::RecordedDialogs() {
+    SetDialogs(this);
+}
+
+RecordedDialogs::~RecordedDialogs() {
+    SetDialogs(nullptr);
+}
+
+void RecordedDialogs::ShowMessage(QWidget *, const std::string &text) {
+    Boxes.push_back(text);
+}
+
+void RecordedDialogs::ShowError(QWidget *, const std::string &text) {
+    Boxes.push_back(ErrorBoxText(text));
+    Errors.push_back(ErrorBoxText(text));
+}
+
+std::optional<QString> RecordedDialogs::OpenFile(QWidget *, const QString &presetName) {
+    OpenPresets.push_back(presetName);
+    if (OpenAnswers.empty())
+        return std::nullopt;
+    std::optional<QString> answer = OpenAnswers.front();
+    OpenAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> RecordedDialogs::SaveFile(QWidget *, const QString &) {
+    return std::nullopt;
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const std::string &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+namespace {
+std::string DrawText(int line, int k, int poolSize) {
+    std::string text;
+    for (int j = 0; j < k; ++j) {
+        const int number = (line * 7 + j * (poolSize / k) + j) % poolSize + 1;
+        text += (j ? " " : "") + std::to_string(number);
+    }
+    return text;
+}
+} // namespace
+
+std::string PlainDraws(int count, int k, int poolSize) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += DrawText(i, k, poolSize) + "\r\n";
+    return text;
+}
+
+std::string DatedDraws(int count, int poolSize) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::to_string(5000 - i) + " " + std::to_string(i % 28 + 1) + ".01.2010 " +
+                DrawText(i, 5, poolSize) + "\r\n";
+    return text;
+}
+
+QString SamplePath(const Game &game) {
+    return QStringLiteral(QUORVEL_SAMPLES "/") + QString::fromStdString(game.DrawsFileName());
+}
+
+std::unique_ptr<TForm1> MakeForm(const Game &game, const QStringList &arguments,
+                                 const QString &folder) {
+    const ProgramStart start{QStringList{QStringLiteral("quorvel")} + arguments, folder};
+    return std::make_unique<TForm1>(game, start);
+}
+
+bool ShowActive(TForm1 &form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+} // namespace WindowTest

@@ -1,0 +1,441 @@
+// The main window at work: the dispatcher's enabling and colours, the keys, Copy, the layout,
+// the grid's clicks and keyboard moves, its highlighting, and the chart on the window.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "analyses/options.h"
+#include "main/main_5x36.h"
+#include "platform/chart_render.h"
+#include "platform/clipboard.h"
+#include "platform/std_controls.h"
+#include "platform/string_grid.h"
+#include "platform/xp_controls.h"
+#include "platform/xp_window.h"
+#include "support.h"
+
+using namespace WindowTest;
+
+namespace {
+const Game Game7x45{7, 45};
+
+QColor Pixel(QWidget *widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+// The option controls that the dispatcher switches, besides "Use Last Draws:".
+struct Switched {
+    bool separation, custom, median, sieve;
+};
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void optionEnablesItsControls_data();
+    void optionEnablesItsControls();
+    void switchingOptionsKeepsCaptionsAndChecks();
+    void separationButtonsCycleCaptions();
+    void gridOverlayFollowsItsControls();
+    void gridClickAndArrowKeysDispatch();
+    void gridIgnoresCopyAndTypedSearch();
+    void gridHighlightsSelectionAndMatches();
+    void columnEightColoursRowText();
+    void chartShownBelowCaptionWithMargin();
+    void escapeMaximisesAndRestores();
+    void modifiedKeysDoNothing_data();
+    void modifiedKeysDoNothing();
+    void ctrlOOpensAFile();
+    void ctrlCAndCopyPutResultOnClipboard();
+    void layoutFollowsHeight();
+
+private:
+    std::unique_ptr<RecordedDialogs> dialogs;
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+};
+
+void TestMainWindow::init() {
+    dialogs = std::make_unique<RecordedDialogs>();
+    form = MakeForm(Game7x45, {SamplePath(Game7x45)}, dir.path());
+}
+
+void TestMainWindow::cleanup() {
+    form.reset();
+    dialogs.reset();
+}
+
+void TestMainWindow::optionEnablesItsControls_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("separation");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<bool>("median");
+    QTest::addColumn<bool>("sieve");
+    const bool yes = true, no = false;
+    QTest::newRow("Skips") << 0 << no << no << no << no << no;
+    QTest::newRow("Frequency") << 1 << yes << no << no << no << no;
+    QTest::newRow("Cold Numbers") << 2 << no << no << yes << no << no;
+    QTest::newRow("Freq A1..A5") << 3 << yes << no << no << no << no;
+    QTest::newRow("Statistics") << 4 << yes << no << no << no << no;
+    QTest::newRow("Numerical Range") << 5 << no << no << no << no << no;
+    QTest::newRow("Separation") << 6 << no << yes << no << no << no;
+    QTest::newRow("Position") << 7 << yes << no << no << no << no;
+    QTest::newRow("Skips for positions") << 8 << no << no << no << yes << no;
+    QTest::newRow("Frequency Analyse") << 9 << yes << no << no << no << no;
+    QTest::newRow("Sieve") << 10 << no << no << no << no << yes;
+    QTest::newRow("Odd-Even and Zones") << 11 << no << no << no << no << no;
+    QTest::newRow("Unmatched Numbers") << 12 << yes << no << yes << no << no;
+    QTest::newRow("Sync") << 13 << no << no << no << no << no;
+}
+
+void TestMainWindow::optionEnablesItsControls() {
+    QFETCH(int, option);
+    QFETCH(bool, window);
+    QFETCH(bool, separation);
+    QFETCH(bool, custom);
+    QFETCH(bool, median);
+    QFETCH(bool, sieve);
+    QVERIFY(ShowActive(*form));
+    QCOMPARE(form->RadioGroup1->Items().at(option), QString::fromLatin1(Options[option].ItemText));
+    form->RadioGroup1->SetItemIndex((option + 1) % OptionCount);
+    form->StringGrid1Click();
+    form->Button_Copy->setFocus();
+    // Picked by the user: a click on the item's button.
+    QTest::mouseClick(form->RadioGroup1->Button(option), Qt::LeftButton, {}, QPoint(6, 6));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), option);
+    QVERIFY(form->StringGrid1->hasFocus());
+
+    QCOMPARE(form->ComboBox_last_draws->isEnabled(), window);
+    QCOMPARE(form->ComboBox_last_draws->Color(),
+             window ? clWindow : form->xpWindow1->WinBackground.StartColor);
+    QCOMPARE(form->Button_left_right->isEnabled(), separation);
+    QCOMPARE(form->Button_center->isEnabled(), separation);
+    QCOMPARE(form->CheckBox_Cold_number_Custom->isEnabled(), custom);
+    QCOMPARE(form->Button_Cold_Number_Custom_Setup->isEnabled(), custom);
+    QCOMPARE(form->xpCheckBox_median->isEnabled(), median);
+    QCOMPARE(form->xpButton_Sieve->isEnabled(), sieve);
+    QVERIFY(form->Button_Copy->isEnabled());
+    QVERIFY(form->xpCheckBox_grid->isEnabled());
+}
+
+void TestMainWindow::switchingOptionsKeepsCaptionsAndChecks() {
+    form->RadioGroup1->SetItemIndex(6);
+    form->Button_left_rightClick();
+    form->Button_left_rightClick();
+    QCOMPARE(form->Button_left_right->Caption(), QStringLiteral("--->"));
+    form->RadioGroup1->SetItemIndex(0);
+    form->RadioGroup1Click();
+    QVERIFY(!form->Button_left_right->isEnabled());
+    QCOMPARE(form->Button_left_right->Caption(), QStringLiteral("--->"));
+    QCOMPARE(form->Button_center->Caption(), QStringLiteral("<-->"));
+
+    form->RadioGroup1->SetItemIndex(2);
+    form->RadioGroup1Click();
+    form->CheckBox_Cold_number_Custom->SetChecked(true);
+    form->CheckBox_Cold_number_CustomClick();
+    form->RadioGroup1->SetItemIndex(1);
+    form->RadioGroup1Click();
+    QVERIFY(!form->CheckBox_Cold_number_Custom->isEnabled());
+    QVERIFY(form->CheckBox_Cold_number_Custom->Checked());
+    form->RadioGroup1->SetItemIndex(12);
+    form->RadioGroup1Click();
+    QVERIFY(form->CheckBox_Cold_number_Custom->isEnabled());
+    QVERIFY(form->CheckBox_Cold_number_Custom->Checked());
+}
+
+void TestMainWindow::separationButtonsCycleCaptions() {
+    QVERIFY(ShowActive(*form));
+    form->RadioGroup1->SetItemIndex(6);
+    form->StringGrid1Click();
+    const auto captions = [&] {
+        return QStringList{form->Button_left_right->Caption(), form->Button_center->Caption()};
+    };
+    QCOMPARE(captions(), (QStringList{"<---", "X"}));
+    const std::string columns = form->ResultText;
+    QTest::mouseClick(form->Button_left_right, Qt::LeftButton);
+    QCOMPARE(captions(), (QStringList{"<---", "<-->"}));
+    QVERIFY(form->ResultText != columns);
+    QVERIFY(form->StringGrid1->hasFocus());
+    QTest::mouseClick(form->Button_left_right, Qt::LeftButton);
+    QCOMPARE(captions(), (QStringList{"--->", "<-->"}));
+    QTest::mouseClick(form->Button_center, Qt::LeftButton);
+    QCOMPARE(captions(), (QStringList{"--->", "X"}));
+    QCOMPARE(form->ResultText, columns);
+    QTest::mouseClick(form->Button_left_right, Qt::LeftButton);
+    QCOMPARE(captions(), (QStringList{"--->", "<-->"}));
+}
+
+void TestMainWindow::gridOverlayFollowsItsControls() {
+    QVERIFY(ShowActive(*form));
+    const auto lines = [&] {
+        int count = 0;
+        for (const ChartCommand &c : form->ChartBitmap->Commands())
+            count += c.kind == ChartCommand::Kind::Line;
+        return count;
+    };
+    QCOMPARE(lines(), 0);
+    QTest::mouseClick(form->xpCheckBox_grid, Qt::LeftButton);
+    QVERIFY(form->xpCheckBox_grid->Checked());
+    QCOMPARE(form->xpComboBox_grid->Color(), clWindow);
+    QCOMPARE(form->xpComboBox_grid_bias->Color(), clWindow);
+    QVERIFY(form->StringGrid1->hasFocus());
+    QCOMPARE(lines(), 7 + 2); // slots 0, 7, ..., 42 and the two rules
+
+    // A step picked by the user re-runs the analysis with it.
+    form->xpComboBox_grid->setFocus();
+    QTest::keyClick(form->xpComboBox_grid, Qt::Key_Up); // step 6
+    QCOMPARE(form->xpComboBox_grid->ItemIndex(), 5);
+    QCOMPARE(lines(), 8 + 2);
+
+    QTest::mouseClick(form->xpCheckBox_grid, Qt::LeftButton);
+    QCOMPARE(form->xpComboBox_grid->Color(), form->xpCheckBox_grid->Color());
+    QCOMPARE(form->xpComboBox_grid_bias->Color(), form->xpCheckBox_grid->Color());
+    QCOMPARE(lines(), 0);
+    form->xpComboBox_grid_bias->setFocus();
+    QTest::keyClick(form->xpComboBox_grid_bias, Qt::Key_Down);
+    QCOMPARE(form->xpComboBox_grid_bias->ItemIndex(), 1);
+    QCOMPARE(lines(), 0);
+    QVERIFY(form->xpComboBox_grid->isEnabled());
+}
+
+void TestMainWindow::gridClickAndArrowKeysDispatch() {
+    QVERIFY(ShowActive(*form));
+    TStringGrid *grid = form->StringGrid1;
+    QSignalSpy clicks(grid, &TStringGrid::OnClick);
+    const std::string row1 = form->ResultText;
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 4).center());
+    QCOMPARE(grid->Row(), 4);
+    QCOMPARE(clicks.count(), 1);
+    const std::string row4 = form->ResultText;
+    QVERIFY(row4 != row1);
+    // The selected cell again: the same analysis once more.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 4).center());
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(form->ResultText, row4);
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->Row(), 5);
+    QCOMPARE(clicks.count(), 3);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->Row(), 3);
+    QCOMPARE(clicks.count(), 5);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->Row(), 300);
+
+    // Selecting in code dispatches nothing.
+    grid->SetRow(1);
+    QCOMPARE(clicks.count(), 6);
+    form->StringGrid1Click();
+    QCOMPARE(form->ResultText, row1);
+}
+
+void TestMainWindow::gridIgnoresCopyAndTypedSearch() {
+    QVERIFY(ShowActive(*form));
+    TStringGrid *grid = form->StringGrid1;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), form->ResultText);
+    QTest::keyClicks(grid, "29");
+    QCOMPARE(grid->Row(), 1);
+}
+
+void TestMainWindow::gridHighlightsSelectionAndMatches() {
+    const QString path = WriteFile(dir, "m.txt",
+                                   "1 2 3 4 5 6 7\n"      // newer than the selection
+                                   "1 8 9 10 11 12 13\n"  // selected
+                                   "2 3 14 15 16 17 18\n" // no match
+                                   "19 20 21 22 23 24 9\n");
+    form = MakeForm(Game7x45, {path}, dir.path());
+    QVERIFY(ShowActive(*form));
+    TStringGrid *grid = form->StringGrid1;
+    grid->SetRow(2);
+    form->StringGrid1Click();
+    QWidget *view = grid->viewport();
+    const auto at = [&](int col, int row) {
+        return Pixel(view, grid->CellRect(col, row).topLeft() + QPoint(1, 1));
+    };
+    const QColor selected = ToQColor(SelectedRowColor), match = ToQColor(MatchCellColor);
+    for (int col = 0; col < 9; ++col)
+        QCOMPARE(at(col, 2), selected);
+    QCOMPARE(at(2, 1), QColor(Qt::white)); // 1 in a newer draw
+    QCOMPARE(at(2, 3), QColor(Qt::white));
+    QCOMPARE(at(2, 4), match); // 9, the smallest number of that draw
+    QCOMPARE(at(8, 4), QColor(Qt::white));
+    QCOMPARE(at(0, 4), QColor(Qt::white));
+
+    // The oldest draw selected: its row only.
+    QTest::mouseClick(view, Qt::LeftButton, {}, grid->CellRect(4, 4).center());
+    QCOMPARE(at(4, 4), selected);
+    QCOMPARE(at(8, 4), selected);
+    QCOMPARE(at(2, 2), QColor(Qt::white));
+}
+
+void TestMainWindow::columnEightColoursRowText() {
+    const QString path = WriteFile(dir, "c.txt", "1 2 3 4 5 6 104\n1 2 3 4 5 6 7\n");
+    form = MakeForm(Game7x45, {path}, dir.path());
+    QVERIFY(ShowActive(*form));
+    TStringGrid *grid = form->StringGrid1;
+    grid->SetRow(2);
+    form->StringGrid1Click();
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto hasColour = [&](int col, int row, QColor colour) {
+        const QRect cell = grid->CellRect(col, row);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(hasColour(0, 1, QColor(0, 255, 0))); // the row holding 104: lime text
+    QVERIFY(!hasColour(0, 2, QColor(0, 255, 0)));
+}
+
+void TestMainWindow::chartShownBelowCaptionWithMargin() {
+    form->RadioGroup1->SetItemIndex(13);
+    form->StringGrid1->SetRow(2);
+    form->StringGrid1Click();
+    form->resize(702, 748);
+    QVERIFY(ShowActive(*form));
+    const QImage chart = form->ChartImage();
+    QCOMPARE(chart.size(), QSize(687, 640));
+    const QImage shown = form->xpWindow1->Client()->grab().toImage();
+    // Every shown pixel comes from the chart, one to one, 5 pixels in.
+    for (int y : {0, 5, 37, 200, 409})
+        for (int x : {0, 17, 300, 686})
+            QCOMPARE(shown.pixelColor(x + 5, y), chart.pixelColor(x, y));
+    // Text written low enough stays in the bitmap only.
+    form->ChartBitmap->BrushColor = clRed;
+    form->ChartBitmap->TextOut(2, 415, "44");
+    form->RefreshChart();
+    QCOMPARE(form->ChartImage().pixelColor(3, 416), QColor(255, 0, 0));
+    QVERIFY(form->xpWindow1->Client()->grab().toImage().pixelColor(8, 416) != QColor(255, 0, 0));
+}
+
+void TestMainWindow::escapeMaximisesAndRestores() {
+    QVERIFY(ShowActive(*form));
+    const QRect normal = form->geometry();
+    const QPoint gridAt = form->StringGrid1->pos();
+    form->StringGrid1->setFocus();
+    QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
+    QVERIFY(form->xpWindow1->Maximized());
+    QCOMPARE(form->geometry(), QRect(0, 0, 1032, 756));
+    QCOMPARE(form->StringGrid1->x(), gridAt.x());
+    QCOMPARE(form->StringGrid1->y(), 756 - 296 - 35);
+    QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
+    QVERIFY(!form->xpWindow1->Maximized());
+    QCOMPARE(form->geometry(), normal);
+    QCOMPARE(form->StringGrid1->pos(), gridAt);
+}
+
+void TestMainWindow::modifiedKeysDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Esc") << int(Qt::Key_Escape) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Esc") << int(Qt::Key_Escape) << int(Qt::AltModifier);
+    QTest::newRow("O") << int(Qt::Key_O) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+Shift+O") << int(Qt::Key_O) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Alt+O") << int(Qt::Key_O) << int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("C") << int(Qt::Key_C) << int(Qt::NoModifier);
+}
+
+void TestMainWindow::modifiedKeysDoNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(ShowActive(*form));
+    SetClipboardText("before");
+    const QRect geometry = form->geometry();
+    form->StringGrid1->setFocus();
+    QTest::keyClick(form->StringGrid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->geometry(), geometry);
+    QVERIFY(dialogs->OpenPresets.empty());
+    QCOMPARE(ClipboardText(), std::string("before"));
+}
+
+void TestMainWindow::ctrlOOpensAFile() {
+    QVERIFY(ShowActive(*form));
+    form->StringGrid1->SetRow(9);
+    form->StringGrid1Click();
+    const std::string result = form->ResultText;
+    form->RadioGroup1->setFocus();
+    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs->OpenPresets, std::vector<QString>{"7x45.txt"});
+    QCOMPARE(form->DrawCount(), 300);
+    QCOMPARE(form->StringGrid1->Row(), 9);
+    QCOMPARE(form->ResultText, result);
+
+    const QString other = WriteFile(dir, "other.txt", PlainDraws(6, 7, 45));
+    dialogs->OpenAnswers.push_back(other);
+    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(form->DrawCount(), 6);
+    QCOMPARE(form->StringGrid1->Row(), 6);
+    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs->OpenPresets.back(), other);
+}
+
+void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {
+    QVERIFY(ShowActive(*form));
+    form->RadioGroup1->SetItemIndex(13);
+    form->StringGrid1Click();
+    QVERIFY(form->ResultText.size() > 2);
+    QVERIFY(form->ResultText.ends_with("\r\n"));
+
+    form->xpComboBox_grid->setFocus();
+    QTest::keyClick(form->xpComboBox_grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), form->ResultText);
+    QVERIFY(form->xpComboBox_grid->hasFocus());
+
+    SetClipboardText("");
+    QTest::mouseClick(form->Button_Copy, Qt::LeftButton);
+    QCOMPARE(ClipboardText(), form->ResultText);
+    QVERIFY(form->StringGrid1->hasFocus());
+
+    // Before any analysis the text is empty, and so is what is copied.
+    QTemporaryDir empty;
+    form = MakeForm(Game7x45, {}, empty.path());
+    QVERIFY(ShowActive(*form));
+    SetClipboardText("before");
+    form->StringGrid1->setFocus();
+    QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardText(), std::string());
+}
+
+void TestMainWindow::layoutFollowsHeight() {
+    QVERIFY(ShowActive(*form));
+    form->resize(form->width(), 748);
+    const std::vector<std::pair<QWidget *, int>> tops{
+        {form->StringGrid1, 417},
+        {form->RadioGroup1, 417},
+        {form->CheckBox_Cold_number_Custom, 470},
+        {form->Button_Cold_Number_Custom_Setup, 470},
+        {form->Button_left_right, 518},
+        {form->Button_center, 518},
+        {form->xpCheckBox_median, 545},
+        {form->xpButton_Sieve, 582},
+        {form->ComboBox_last_draws, 652},
+        {form->Button_Copy, 652},
+        {form->xpComboBox_grid, 680},
+        {form->xpComboBox_grid_bias, 680},
+        {form->xpCheckBox_grid, 682},
+    };
+    for (const auto &[control, top] : tops)
+        QVERIFY2(control->y() == top, qPrintable(QStringLiteral("%1 at %2, not %3")
+                                                     .arg(control->objectName())
+                                                     .arg(control->y())
+                                                     .arg(top)));
+    QCOMPARE(form->Label1->y(), 654);
+    // Label1's own height decides where the Grid box goes.
+    QCOMPARE(form->xpCheckBox_grid->y(), form->Label1->y() + form->Label1->height() + 15);
+    QCOMPARE(form->StringGrid1->x(), 8);
+    QCOMPARE(form->Button_Cold_Number_Custom_Setup->x(), 496);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
