@@ -18,6 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
+#include "platform/program_icon.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/text_file.h"
@@ -47,6 +48,7 @@ QStringList Counting(int from, int to) {
 TForm1::TForm1(const Game &game, const ProgramStart &start, QWidget *parent)
     : QWidget(parent), game(game), Draws(game.NumbersPerDraw), ui(std::make_unique<Ui::TForm1>()),
       start(start) {
+    setWindowIcon(ProgramIcon());
     xpWindow1 = new TxpWindow(this);
     ui->setupUi(xpWindow1->Client());
     StringGrid1 = ui->StringGrid1;
@@ -147,10 +149,8 @@ void TForm1::FormCreate() {
             return;
         }
         Dialogs().ShowMessage(this, "Error - file " + DrawsFileName + " not found!");
-        if (const std::optional<QString> chosen = Dialogs().OpenFile(this, Latin1(DrawsFileName))) {
-            OpenDialog1.FileName = *chosen;
+        if (const std::optional<QString> chosen = Dialogs().OpenFile(this, Latin1(DrawsFileName)))
             LoadDrawsFile(*chosen);
-        }
     });
 
     const TColor background = xpWindow1->WinBackground.StartColor;
@@ -167,8 +167,7 @@ void TForm1::FormCreate() {
     xpComboBox_grid->SetItemIndex(game.GridStep() - 1);
     xpComboBox_grid_bias->SetItems(Counting(0, game.PoolSize - 1));
     xpComboBox_grid_bias->SetItemIndex(0);
-    if (OpenDialog1.FileName.isEmpty())
-        OpenDialog1.FileName = Latin1(DrawsFileName);
+    OpenDialog1.FileName = Latin1(DrawsFileName);
 }
 
 void TForm1::FormClose() {

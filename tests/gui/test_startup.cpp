@@ -151,8 +151,8 @@ void TestStartup::missingDefaultFileAsksForOneThenOpens() {
     QCOMPARE(dialogs.OpenPresets, std::vector<QString>{"7x45.txt"});
     QCOMPARE(form->DrawCount(), 8);
     QVERIFY(!form->ResultText.empty());
-    // Ctrl+O later starts from the file chosen here.
-    QCOMPARE(form->OpenDialog1.FileName, elsewhere.filePath("mine.txt"));
+    // Ctrl+O later starts from the default name again.
+    QCOMPARE(form->OpenDialog1.FileName, QStringLiteral("7x45.txt"));
 }
 
 void TestStartup::missingDefaultFileCancelledLeavesEmptyWindow() {
