@@ -15,10 +15,14 @@ ConsideredRows::ConsideredRows(const AnalysisInput &in, int firstDraw, int drawC
 }
 
 std::span<const std::uint8_t> ConsideredRows::Row(int i) {
+    const int index = first + i;
+    if (!custom && index >= 0 && index < MaxDraws &&
+        in.draws.NumbersPerDraw() >= static_cast<int>(numbers.size()))
+        return {in.draws.Entry(index), numbers.size()};
     std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
     if (custom)
         custom->GetCustomDraw(numbers, i);
     else
-        in.draws.GetDraw(numbers, first + i);
+        in.draws.GetDraw(numbers, index);
     return numbers;
 }

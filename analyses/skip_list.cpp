@@ -1,71 +1,93 @@
 #include "analyses/skip_list.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
-HitTable::HitTable(int poolSize, int walked)
-    : poolSize(std::max(poolSize, 0)), walked(std::max(walked, 0)), words((this->walked + 63) / 64),
-      bits(static_cast<std::size_t>(this->poolSize) * static_cast<std::size_t>(words), 0) {}
-
-void HitTable::Set(int number, int walkIndex) {
-    if (number < 1 || number > poolSize || walkIndex < 0 || walkIndex >= walked)
-        return;
-    bits[static_cast<std::size_t>((number - 1) * words + walkIndex / 64)] |= std::uint64_t{1}
-                                                                             << (walkIndex % 64);
-}
-
-std::span<const std::uint64_t> HitTable::Hits(int number) const {
+std::span<const WalkIndex> HitLists::Hits(int number) const {
     if (number < 1 || number > poolSize)
         return {};
-    return std::span<const std::uint64_t>(bits).subspan(
-        static_cast<std::size_t>((number - 1) * words), static_cast<std::size_t>(words));
+    const auto first = static_cast<std::size_t>(starts[static_cast<std::size_t>(number - 1)]);
+    const auto end = static_cast<std::size_t>(starts[static_cast<std::size_t>(number)]);
+    return std::span<const WalkIndex>(hits).subspan(first, end - first);
 }
 
-HitTable WalkHits(const AnalysisInput &in, int position) {
+HitLists WalkHits(const AnalysisInput &in, int position) {
+    HitLists lists;
     const int drawCount = std::clamp(in.draws.DrawCount, 0, MaxDraws);
     const int sel = in.Selected();
-    const int walked = sel >= 0 && sel < drawCount ? drawCount - sel : 0;
-    const int k = std::clamp(in.game.NumbersPerDraw, 0, MaxNumbersPerDraw);
-    HitTable table(in.game.PoolSize, walked);
-    std::array<std::uint8_t, MaxNumbersPerDraw> draw{};
-    const std::span<std::uint8_t> numbers = std::span(draw).first(static_cast<std::size_t>(k));
-    for (int w = 0; w < walked; ++w) {
-        in.draws.GetDraw(numbers, drawCount - 1 - w);
-        if (position < 0) {
-            for (const std::uint8_t number : numbers)
-                table.Set(number, w);
-        } else if (position < k) {
-            table.Set(draw[static_cast<std::size_t>(position)], w);
+    lists.walked = sel >= 0 && sel < drawCount ? drawCount - sel : 0;
+    lists.poolSize = std::max(in.game.PoolSize, 0);
+    const int k = std::clamp(std::min(in.game.NumbersPerDraw, in.draws.NumbersPerDraw()), 0,
+                             MaxNumbersPerDraw);
+    const int from = position < 0 ? 0 : position;
+    const int to = position < 0 ? k : std::min(position + 1, k);
+
+    // Two passes: count each number's hits, then lay the lists out back to back. A draw that
+    // holds a number twice is one hit, so each number remembers the last draw it was hit in.
+    const auto size = static_cast<std::size_t>(lists.poolSize);
+    std::vector<int> lastHit(size);
+    const auto forEachHit = [&](auto &&take) {
+        std::fill(lastHit.begin(), lastHit.end(), -1);
+        for (int w = 0; w < lists.walked; ++w) {
+            const std::uint8_t *draw = in.draws.Entry(drawCount - 1 - w);
+            for (int j = from; j < to; ++j) {
+                const int number = draw[j];
+                if (number < 1 || number > lists.poolSize || lastHit[number - 1] == w)
+                    continue;
+                lastHit[number - 1] = w;
+                take(number, w);
+            }
         }
-    }
-    return table;
+    };
+    lists.starts.assign(size + 1, 0);
+    forEachHit([&](int number, int) { ++lists.starts[static_cast<std::size_t>(number)]; });
+    for (std::size_t n = 1; n <= size; ++n)
+        lists.starts[n] += lists.starts[n - 1];
+    lists.hits.resize(static_cast<std::size_t>(lists.starts[size]));
+    std::vector<int> next(lists.starts.begin(), lists.starts.end() - 1);
+    forEachHit([&](int number, int w) {
+        lists.hits[static_cast<std::size_t>(next[static_cast<std::size_t>(number - 1)]++)] =
+            static_cast<WalkIndex>(w);
+    });
+    return lists;
 }
 
-SkipSummary SkipList::Summarise(std::span<const std::uint64_t> hits, int walked) {
-    entries.clear();
-    int previous = -1;
-    for (std::size_t word = 0; word < hits.size(); ++word) {
-        for (std::uint64_t bits = hits[word]; bits != 0; bits &= bits - 1) {
-            const int hit = static_cast<int>(word * 64) + std::countr_zero(bits);
-            if (hit >= walked)
-                break;
-            if (previous >= 0)
-                entries.push_back(hit - previous - 1);
-            previous = hit;
-        }
-    }
+SkipSummary SkipList::Summarise(std::span<const WalkIndex> hits, int walked) {
     SkipSummary summary;
-    if (previous < 0)
+    if (hits.empty())
         return summary;
-    summary.LastSkip = walked - 1 - previous;
-    entries.push_back(summary.LastSkip);
+    const int hitCount = static_cast<int>(hits.size());
+    summary.LastSkip = walked - 1 - hits.back();
 
-    // The median wants only entry h div 2 of the sorted list, so a selection does.
-    const std::size_t hitCount = entries.size();
-    const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(hitCount / 2);
-    std::nth_element(entries.begin(), middle, entries.end());
-    const int median = hitCount % 2 == 1 ? *middle : *middle - 1;
+    // The median is entry k of the sorted list. The entries from k up are hitCount - k values of
+    // at least the median, within the sum of all, which bounds the median by cap. Counting the
+    // values up to cap beats a selection whenever cap is below the hit count, as it is for every
+    // number drawn often.
+    const int total = walked - hits.front() - hitCount;
+    const int k = hitCount / 2;
+    const int cap = std::max(total, 0) / (hitCount - k);
+    const bool counting = cap + 2 <= hitCount;
+
+    // Closed skips in walk order, then the open gap.
+    const auto forEachSkip = [&](auto &&take) {
+        for (std::size_t i = 1; i < hits.size(); ++i)
+            take(hits[i] - hits[i - 1] - 1);
+        take(summary.LastSkip);
+    };
+    int middle = 0;
+    if (counting) {
+        counts.assign(static_cast<std::size_t>(cap) + 2, 0);
+        forEachSkip([&](int skip) { ++counts[static_cast<std::size_t>(std::min(skip, cap + 1))]; });
+        for (int seen = 0; (seen += counts[static_cast<std::size_t>(middle)]) <= k;)
+            ++middle;
+    } else {
+        entries.clear();
+        forEachSkip([&](int skip) { entries.push_back(skip); });
+        const auto at = entries.begin() + k;
+        std::nth_element(entries.begin(), at, entries.end());
+        middle = *at;
+    }
+
+    const int median = hitCount % 2 == 1 ? middle : middle - 1;
     if (median >= 0) {
         summary.Median = median;
         summary.HasMedian = true;

@@ -9,27 +9,29 @@
 #include "analyses/analysis.h"
 #include "analyses/helpers.h"
 
-// Which walked draws are hits for each number: one bit per walked draw, oldest first, so the
-// selected draw is the last bit.
-class HitTable {
-public:
-    HitTable(int poolSize, int walked);
+// A walked draw's index in walk order: 0 for the oldest loaded draw, the selected draw last.
+using WalkIndex = std::uint16_t;
+static_assert(MaxDraws <= 65536, "a walk index must fit in WalkIndex");
 
+// The walked draws that are hits for each number, one ascending list per number.
+class HitLists {
+public:
     int Walked() const { return walked; }
-    // A number outside 1..PoolSize is a hit for nobody.
-    void Set(int number, int walkIndex);
-    std::span<const std::uint64_t> Hits(int number) const;
+    // Empty for a number outside 1..PoolSize.
+    std::span<const WalkIndex> Hits(int number) const;
 
 private:
-    int poolSize;
-    int walked;
-    int words;
-    std::vector<std::uint64_t> bits;
+    friend HitLists WalkHits(const AnalysisInput &in, int position);
+
+    int poolSize = 0;
+    int walked = 0;
+    std::vector<int> starts; // list of number n: hits[starts[n - 1] .. starts[n] - 1]
+    std::vector<WalkIndex> hits;
 };
 
 // Walked draws of in: DrawCount - 1 down to the selected draw, none when the selected draw is
 // not loaded. A hit of n is a draw holding n anywhere (position < 0) or as its entry `position`.
-HitTable WalkHits(const AnalysisInput &in, int position);
+HitLists WalkHits(const AnalysisInput &in, int position);
 
 struct SkipSummary {
     // Walked draws after the last hit, the selected draw included; 0 without a hit.
@@ -44,10 +46,12 @@ struct SkipSummary {
 // draws counts as 300 in the median.
 class SkipList {
 public:
-    SkipList() { entries.reserve(MaxDraws); }
-
-    SkipSummary Summarise(std::span<const std::uint64_t> hits, int walked);
+    // hits: ascending, distinct, each below walked.
+    SkipSummary Summarise(std::span<const WalkIndex> hits, int walked);
 
 private:
+    // Reused from number to number: the skips of a rarely drawn number, or the counts of the
+    // small skips of a number drawn often. Neither grows beyond the walked draws.
     std::vector<int> entries;
+    std::vector<int> counts;
 };

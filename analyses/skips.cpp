@@ -11,7 +11,7 @@ void ShowSkips(const AnalysisInput &in, ChartWriter &out) {
     const std::size_t size = static_cast<std::size_t>(std::max(poolSize, 0));
     std::vector<int> order(size), lastSkips(size), medians(size);
 
-    const HitTable hits = WalkHits(in, -1);
+    const HitLists hits = WalkHits(in, -1);
     SkipList skipList;
     for (int number = 1; number <= poolSize; ++number) {
         const SkipSummary summary = skipList.Summarise(hits.Hits(number), hits.Walked());

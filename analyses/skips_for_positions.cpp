@@ -41,7 +41,7 @@ void ShowSkipsForPositions(const AnalysisInput &in, ChartWriter &out) {
     SkipList skipList;
     std::string ruler;
     for (int p = 0; p < positions; ++p) {
-        const HitTable hits = WalkHits(in, p);
+        const HitLists hits = WalkHits(in, p);
         for (int number = 1; number <= poolSize; ++number) {
             const SkipSummary summary = skipList.Summarise(hits.Hits(number), hits.Walked());
             order[number - 1] = number;

@@ -34,11 +34,16 @@ void ShowUnmatchedNumbers(const AnalysisInput &in, ChartWriter &out) {
     const int length = in.WindowLength();
 
     std::vector<bool> seen(static_cast<std::size_t>(std::max(poolSize, 0)), false);
+    int unseen = poolSize;
     ConsideredRows rows(in, in.Selected(), length);
-    for (int r = 0; r < rows.Count(); ++r)
-        for (const std::uint8_t number : rows.Row(r))
-            if (number >= 1 && number <= poolSize)
+    for (int r = 0; r < rows.Count() && unseen > 0; ++r) {
+        for (const std::uint8_t number : rows.Row(r)) {
+            if (number >= 1 && number <= poolSize && !seen[number - 1]) {
                 seen[number - 1] = true;
+                --unseen;
+            }
+        }
+    }
 
     const std::string title1 = "Numbers not found in last " + std::to_string(length) + " draws:";
     out.Text(2, 5, title1);

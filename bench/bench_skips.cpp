@@ -32,8 +32,10 @@ void BM_Option(benchmark::State &state) {
     const DrawTable draws = FullTable(game);
     AnalysisInput in{.game = game, .draws = draws, .Row = 2, .LastDrawsIndex = MaxDraws - 1};
     in.Median = state.range(2) != 0;
+    // One chart for the whole run, cleared before every analysis as the window does.
+    ChartBitmap chart(game.ChartWidth(), ChartHeight);
     for (auto _ : state) {
-        ChartBitmap chart(game.ChartWidth(), ChartHeight);
+        chart.Clear();
         ChartWriter writer(chart, in);
         RunOption(static_cast<int>(state.range(0)), in, writer);
         benchmark::DoNotOptimize(writer.Lines().data());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,8 @@ namespace {
 const Game &Game535 = *FindGame("5x35");
 
 SkipSummary SummaryOf(int walked, const std::vector<int> &hits) {
-    HitTable table(1, walked);
-    for (const int hit : hits)
-        table.Set(1, hit);
-    SkipList list;
-    return list.Summarise(table.Hits(1), walked);
+    const std::vector<WalkIndex> list(hits.begin(), hits.end());
+    return SkipList().Summarise(list, walked);
 }
 
 struct SkipCase {
@@ -50,8 +49,10 @@ TEST(SkipsList, SkipMedianRule) {
         // full width: the closed skip 300 is not cut to 44
         {"closed skip of 300", 303, {0, 301}, 1, 299, true},
         {"open gap of 300", 301, {0}, 300, 300, true},
-        // hits on both sides of a 64-draw word boundary: skips 0 0 65, open gap 9
-        {"across words", 140, {62, 63, 64, 130}, 9, 8, true},
+        // nine skips of 0, one of 19, open gap 0
+        {"long gap among many hits", 30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 29}, 0, 0, true},
+        // nine skips of 2, open gap 0; upper middle 2, minus 1
+        {"regular hits, even", 30, {2, 5, 8, 11, 14, 17, 20, 23, 26, 29}, 0, 1, true},
     };
     for (const SkipCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,28 +63,78 @@ TEST(SkipsList, SkipMedianRule) {
     }
 }
 
-TEST(SkipsList, ReusedListForgetsTheEarlierNumber) {
-    HitTable table(2, 10);
-    for (const int hit : {0, 1, 2, 3, 4, 5, 6, 7, 8})
-        table.Set(1, hit);
-    table.Set(2, 0);
-    SkipList list;
-    EXPECT_EQ(list.Summarise(table.Hits(1), 10).Median, 0);
-    const SkipSummary second = list.Summarise(table.Hits(2), 10);
-    EXPECT_EQ(second.LastSkip, 9);
-    EXPECT_EQ(second.Median, 9);
+// The rule as written: every skip in a list, the list sorted, the middle taken by the hit count.
+SkipSummary PlainRule(int walked, const std::vector<int> &hits) {
+    std::vector<int> list;
+    for (std::size_t i = 1; i < hits.size(); ++i)
+        list.push_back(hits[i] - hits[i - 1] - 1);
+    const int lastSkip = hits.empty() ? 0 : walked - 1 - hits.back();
+    list.push_back(lastSkip);
+    std::sort(list.begin(), list.end());
+    const int h = static_cast<int>(hits.size());
+    const int median = h % 2 == 1 ? list[h / 2] : list[h / 2] - 1;
+    return median < 0 ? SkipSummary{lastSkip, NoMedian, false}
+                      : SkipSummary{lastSkip, median, true};
 }
 
-TEST(SkipsList, NumbersOutsideThePoolHitNothing) {
-    HitTable table(35, 4);
-    table.Set(0, 1);
-    table.Set(36, 1);
-    table.Set(255, 1);
-    table.Set(1, 4); // beyond the walked draws
-    EXPECT_TRUE(table.Hits(0).empty());
-    EXPECT_TRUE(table.Hits(36).empty());
+TEST(SkipsList, MatchesThePlainRuleOnRandomHits) {
+    std::mt19937 random(7);
+    // Hit densities from a number drawn in nearly every draw to one drawn once in a while.
+    for (const int percent : {95, 50, 15, 3, 1}) {
+        for (int round = 0; round < 40; ++round) {
+            const int walked = 1 + static_cast<int>(random() % 700);
+            std::vector<int> hits;
+            for (int w = 0; w < walked; ++w)
+                if (static_cast<int>(random() % 100) < percent)
+                    hits.push_back(w);
+            SCOPED_TRACE(testing::Message() << percent << "% of " << walked);
+            const SkipSummary expected = PlainRule(walked, hits);
+            const SkipSummary summary = SummaryOf(walked, hits);
+            EXPECT_EQ(summary.LastSkip, expected.LastSkip);
+            EXPECT_EQ(summary.Median, expected.Median);
+            EXPECT_EQ(summary.HasMedian, expected.HasMedian);
+        }
+    }
+}
+
+TEST(SkipsList, ReusedListForgetsTheEarlierNumber) {
     SkipList list;
-    EXPECT_FALSE(list.Summarise(table.Hits(1), 4).HasMedian);
+    const std::vector<WalkIndex> often = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<WalkIndex> once = {0};
+    EXPECT_EQ(list.Summarise(often, 10).Median, 0);
+    EXPECT_EQ(list.Summarise(once, 10).Median, 9);
+    EXPECT_EQ(list.Summarise(often, 10).Median, 0);
+    EXPECT_EQ(list.Summarise(once, 10).Median, 9);
+}
+
+struct WalkCase {
+    const char *name;
+    int row;
+    int position;
+    int number;
+    std::vector<WalkIndex> hits;
+};
+
+TEST(SkipsList, WalkFromTheOldestToTheSelectedDraw) {
+    // Newest first; the oldest holds 5 twice and numbers outside the pool.
+    const DrawTable draws = MakeDraws(Game535, {{1, 2, 3, 4, 5}, {5, 5, 0, 36, 255}});
+    const WalkCase cases[] = {
+        {"twice in a draw is one hit", 1, -1, 5, {0, 1}},
+        {"newest draw walked last", 1, -1, 1, {1}},
+        {"beyond the pool", 1, -1, 36, {}},
+        {"zero", 1, -1, 0, {}},
+        {"at a position", 1, 1, 5, {0}},
+        {"at another position", 1, 1, 2, {1}},
+        {"newer draws not walked", 2, -1, 5, {0}},
+        {"selected draw not loaded", 3, -1, 5, {}},
+    };
+    for (const WalkCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisInput in{.game = Game535, .draws = draws, .Row = c.row};
+        const HitLists lists = WalkHits(in, c.position);
+        const std::span<const WalkIndex> hits = lists.Hits(c.number);
+        EXPECT_EQ(std::vector<WalkIndex>(hits.begin(), hits.end()), c.hits);
+    }
 }
 
 // Newest first: index 0, 1, 2.
