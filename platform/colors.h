@@ -1,4 +1,4 @@
-// Colours of the original toolkit ($00BBGGRR) on the Qt side, and the few system colours the
+// The program's colours ($00BBGGRR) on the Qt side, and the few system colours the
 // windows use.
 #pragma once
 
