@@ -27,7 +27,7 @@ DrawTable FullTable(const Game &game) {
 }
 
 // Arguments: option, index into Games, "Median" checked.
-void BM_Option(benchmark::State &state) {
+void BM_SkipAndColdOptions(benchmark::State &state) {
     const Game &game = Games[static_cast<std::size_t>(state.range(1))];
     const DrawTable draws = FullTable(game);
     AnalysisInput in{.game = game, .draws = draws, .Row = 2, .LastDrawsIndex = MaxDraws - 1};
@@ -43,7 +43,7 @@ void BM_Option(benchmark::State &state) {
 }
 
 // Games[0] is 7x45, Games[15] is 5x59.
-BENCHMARK(BM_Option)
+BENCHMARK(BM_SkipAndColdOptions)
     ->ArgNames({"option", "game", "median"})
     ->ArgsProduct({{0, 2, 12}, {0, 15}, {0}})
     ->ArgsProduct({{8}, {0, 15}, {0, 1}})
