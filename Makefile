@@ -34,7 +34,7 @@ fuzz:
 
 golden: build
 	cd $(BUILD) && for t in $$(ctest -N | sed -n 's/.*Test *#[0-9]*: \(golden_.*\)/\1/p'); do \
-	  ctest -R "^$$t$$" -N -V | sed -n 's/.*Test command: //p' | sed 's/-P /-DUPDATE=ON -P /' | sh; done
+	  ctest -R "^$$t$$" -N -V | sed -n 's/.*Test command: //p' | sed 's/"-P"/-DUPDATE=ON -P/' | sh; done
 
 clean:
 	rm -rf $(BUILD)
