@@ -28,8 +28,10 @@ std::optional<QString> RecordedDialogs::OpenFile(QWidget *, const QString &prese
     OpenPresets.push_back(presetName);
     if (OpenAnswers.empty())
         return std::nullopt;
-    std::optional<QString> answer = OpenAnswers.front();
+    const QString answer = OpenAnswers.front();
     OpenAnswers.pop_front();
+    if (answer.isNull())
+        return std::nullopt;
     return answer;
 }
 

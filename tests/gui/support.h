@@ -28,7 +28,7 @@ public:
     // Every box shown, in order; errors as their box shows them.
     std::vector<std::string> Boxes;
     std::vector<std::string> Errors;
-    std::deque<std::optional<QString>> OpenAnswers;
+    std::deque<QString> OpenAnswers; // a null QString answers Cancel
     // The name each open dialog showed first.
     std::vector<QString> OpenPresets;
 
