@@ -14,40 +14,51 @@ HitLists WalkHits(const AnalysisInput &in, int position) {
     HitLists lists;
     const int drawCount = std::clamp(in.draws.DrawCount, 0, MaxDraws);
     const int sel = in.Selected();
-    lists.walked = sel >= 0 && sel < drawCount ? drawCount - sel : 0;
-    lists.poolSize = std::max(in.game.PoolSize, 0);
-    const int k = std::clamp(std::min(in.game.NumbersPerDraw, in.draws.NumbersPerDraw()), 0,
-                             MaxNumbersPerDraw);
+    const int walked = sel >= 0 && sel < drawCount ? drawCount - sel : 0;
+    const int poolSize = std::max(in.game.PoolSize, 0);
+    const int stride = in.draws.NumbersPerDraw();
+    const int k = std::clamp(std::min(in.game.NumbersPerDraw, stride), 0, MaxNumbersPerDraw);
     const int from = position < 0 ? 0 : position;
     const int to = position < 0 ? k : std::min(position + 1, k);
+    lists.walked = walked;
+    lists.poolSize = poolSize;
 
-    // Two passes: count each number's hits, then lay the lists out back to back. A draw that
-    // holds a number twice is one hit, so each number remembers the last draw it was hit in.
-    const auto size = static_cast<std::size_t>(lists.poolSize);
+    // Two walks: count each number's hits, then lay the lists out back to back. A draw that
+    // holds a number twice is one hit, so each number remembers the last draw it was hit in;
+    // a single position cannot repeat within a draw.
+    const auto size = static_cast<std::size_t>(poolSize);
+    const bool mayRepeat = to - from > 1;
     std::vector<int> lastHit(size);
+    const std::uint8_t *oldest = walked > 0 ? in.draws.Entry(drawCount - 1) : nullptr;
     const auto forEachHit = [&](auto &&take) {
         std::fill(lastHit.begin(), lastHit.end(), -1);
-        for (int w = 0; w < lists.walked; ++w) {
-            const std::uint8_t *draw = in.draws.Entry(drawCount - 1 - w);
+        for (int w = 0; w < walked; ++w) {
+            const std::uint8_t *draw = oldest - static_cast<std::ptrdiff_t>(w) * stride;
             for (int j = from; j < to; ++j) {
                 const int number = draw[j];
-                if (number < 1 || number > lists.poolSize || lastHit[number - 1] == w)
+                if (number < 1 || number > poolSize)
                     continue;
-                lastHit[number - 1] = w;
+                if (mayRepeat) {
+                    if (lastHit[static_cast<std::size_t>(number - 1)] == w)
+                        continue;
+                    lastHit[static_cast<std::size_t>(number - 1)] = w;
+                }
                 take(number, w);
             }
         }
     };
-    lists.starts.assign(size + 1, 0);
-    forEachHit([&](int number, int) { ++lists.starts[static_cast<std::size_t>(number)]; });
+    std::vector<int> starts(size + 1, 0);
+    forEachHit([&](int number, int) { ++starts[static_cast<std::size_t>(number)]; });
     for (std::size_t n = 1; n <= size; ++n)
-        lists.starts[n] += lists.starts[n - 1];
-    lists.hits.resize(static_cast<std::size_t>(lists.starts[size]));
-    std::vector<int> next(lists.starts.begin(), lists.starts.end() - 1);
+        starts[n] += starts[n - 1];
+    std::vector<WalkIndex> hits(static_cast<std::size_t>(starts[size]));
+    std::vector<int> next(starts.begin(), starts.end() - 1);
     forEachHit([&](int number, int w) {
-        lists.hits[static_cast<std::size_t>(next[static_cast<std::size_t>(number - 1)]++)] =
+        hits[static_cast<std::size_t>(next[static_cast<std::size_t>(number - 1)]++)] =
             static_cast<WalkIndex>(w);
     });
+    lists.starts = std::move(starts);
+    lists.hits = std::move(hits);
     return lists;
 }
 
