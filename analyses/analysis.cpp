@@ -2,14 +2,18 @@
 
 #include "analyses/helpers.h"
 
+#include <algorithm>
+#include <climits>
+
 int AnalysisInput::WindowLength() const {
-    int length = LastDrawsIndex + 1;
-    const int sel = Selected();
+    // Wide arithmetic: a row or index near the int limits must not overflow.
+    long long length = static_cast<long long>(LastDrawsIndex) + 1;
+    const long long sel = static_cast<long long>(Row) - 1;
     if (length > draws.DrawCount)
         length = draws.DrawCount;
     if (sel + length > draws.DrawCount)
         length = draws.DrawCount - sel;
-    return length;
+    return static_cast<int>(std::max<long long>(length, INT_MIN));
 }
 
 ChartWriter::ChartWriter(ChartBitmap &chart, const AnalysisInput &input)
