@@ -31,6 +31,14 @@ struct AnalysisInput {
     // L of the analysis window: the "Use Last Draws:" count clipped to the table and to the
     // draws from the selected one back to the oldest. The window is empty when L <= 0.
     int WindowLength() const;
+
+    // Table indexes First..Last-1; First <= Last.
+    struct DrawRange {
+        int First, Last;
+    };
+    // The window's draws that can be read: from the selected draw (0 at the least) for L draws,
+    // none past DrawCount or MaxDraws.
+    DrawRange WindowDraws() const;
 };
 
 // Writes one analysis's chart cells and collects its result-text lines, with the next-draw
@@ -50,10 +58,18 @@ public:
 
     // Text in the colours in force.
     void Text(int x, int y, const std::string &text);
+    // A title: text at x 2, and the same text as the next line.
+    void Title(int y, const std::string &text);
     // A number cell "07 " in the colours in force, appended to row.
     void Cell(int x, int y, int value, std::string &row);
+    // The cell of number, marked by itself, then black on white again.
+    void MarkedCell(int x, int y, int number, std::string &row);
     // The ruler: the number cell of n in slot n - 1 for n = 1..PoolSize, each marked by itself.
-    void Ruler(int y);
+    // Returns its text.
+    std::string Ruler(int y);
+    // A union row: the non-zero values in their order from slot 0, each marked by itself, then
+    // the count cell "   (07)", never marked. Returns its text.
+    std::string UnionRow(int y, std::span<const std::uint8_t> values);
 
     void AddLine(std::string line) { lines.push_back(std::move(line)); }
     const std::vector<std::string> &Lines() const { return lines; }

@@ -26,13 +26,9 @@ void ShowColdNumbers(const AnalysisInput &in, ChartWriter &out) {
     }
 
     std::vector<int> numbersByHit(size);
-    for (int i = 0; i < poolSize; ++i)
-        numbersByHit[i] = i + 1;
-    SortDescending(lastHits, poolSize, numbersByHit);
+    RankNumbers(lastHits, poolSize, numbersByHit);
 
-    const std::string title = "Number/Last Hit Sorted:";
-    out.Text(2, 5, title);
-    out.AddLine(title);
+    out.Title(5, "Number/Last Hit Sorted:");
     std::string numbers, values, ruler;
     for (int p = 0; p < poolSize; ++p) {
         const int x = SlotWidth * p + 2;
@@ -45,9 +41,7 @@ void ShowColdNumbers(const AnalysisInput &in, ChartWriter &out) {
             values += "N  ";
         }
         out.ResetColours();
-        out.Mark(p + 1);
-        out.Cell(x, 100, p + 1, ruler);
-        out.ResetColours();
+        out.MarkedCell(x, 100, p + 1, ruler);
     }
     out.AddLine(numbers);
     out.AddLine(values);

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,14 +8,11 @@
 void ShowFreqByPosition(const AnalysisInput &in, ChartWriter &out) {
     const int k = in.game.NumbersPerDraw;
     const int n = in.game.PoolSize;
-    const int sel = in.Selected();
-    const int length = in.WindowLength();
+    const AnalysisInput::DrawRange window = in.WindowDraws();
 
     // counts[p][v - 1]: window draws whose p-th smallest number is v. One pass fills every row.
     std::array<std::array<int, MaxPoolSize>, MaxNumbersPerDraw> counts{};
-    const int first = std::max(sel, 0);
-    const int last = std::min({sel + length, in.draws.DrawCount, MaxDraws});
-    for (int index = first; index < last; ++index) {
+    for (int index = window.First; index < window.Last; ++index) {
         const std::uint8_t *draw = in.draws.Entry(index);
         for (int p = 0; p < k; ++p) {
             const int value = draw[p];
@@ -25,13 +21,7 @@ void ShowFreqByPosition(const AnalysisInput &in, ChartWriter &out) {
         }
     }
 
-    std::string ruler;
-    for (int number = 1; number <= n; ++number) {
-        out.Mark(number);
-        out.Cell(SlotWidth * number - 12, 10, number, ruler);
-        out.ResetColours();
-    }
-    out.AddLine(ruler);
+    out.AddLine(out.Ruler(10));
 
     for (int p = 1; p <= k; ++p) {
         const int y = 15 * p + 10;

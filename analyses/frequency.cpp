@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -25,34 +25,22 @@ std::string AverageText(int total, int poolSize, char decimalSeparator) {
 void ShowFrequency(const AnalysisInput &in, ChartWriter &out) {
     const int k = in.game.NumbersPerDraw;
     const int n = in.game.PoolSize;
-    const int sel = in.Selected();
-    const int length = in.WindowLength();
+    const AnalysisInput::DrawRange window = in.WindowDraws();
 
+    // A draw counts once for a number it holds twice.
     std::array<int, MaxPoolSize> counts{};
-    const int first = std::max(sel, 0);
-    const int last = std::min({sel + length, in.draws.DrawCount, MaxDraws});
-    for (int index = first; index < last; ++index) {
-        const std::uint8_t *draw = in.draws.Entry(index);
-        std::uint64_t seen = 0; // a draw counts once for a number it holds twice
-        for (int j = 0; j < k; ++j) {
-            const int value = draw[j];
-            if (value >= 1 && value <= n && ((seen >> value) & 1) == 0) {
-                seen |= std::uint64_t{1} << value;
-                ++counts[value - 1];
-            }
-        }
-    }
+    for (int index = window.First; index < window.Last; ++index)
+        for (std::uint64_t held = NumbersOf(in.draws.Entry(index), k, n); held != 0;
+             held &= held - 1)
+            ++counts[std::countr_zero(held) - 1];
 
     std::array<int, MaxPoolSize> order{};
-    for (int c = 0; c < n; ++c)
-        order[c] = c + 1;
-    SortDescending(counts, n, order);
+    RankNumbers(counts, n, order);
     int total = 0;
     for (int c = 0; c < n; ++c)
         total += counts[c];
 
-    out.Text(2, 5, "Number/Occurence:");
-    out.AddLine("Number/Occurence:");
+    out.Title(5, "Number/Occurence:");
     out.AddLine("");
 
     const std::string average = "Average: " + AverageText(total, n, in.DecimalSeparator);
@@ -67,9 +55,7 @@ void ShowFrequency(const AnalysisInput &in, ChartWriter &out) {
         out.Cell(x, 25, order[c - 1], numbersRow);
         out.Cell(x, 40, counts[c - 1], countsRow);
         out.ResetColours();
-        out.Mark(c);
-        out.Cell(x, 100, c, ruler);
-        out.ResetColours();
+        out.MarkedCell(x, 100, c, ruler);
     }
     out.AddLine(numbersRow);
     out.AddLine(countsRow);
@@ -83,11 +69,8 @@ void ShowFrequency(const AnalysisInput &in, ChartWriter &out) {
         const int from = (r - 1) * quarter;
         const int to = r < 4 ? from + quarter : n;
         std::string row;
-        for (int c = from; c < to; ++c) {
-            out.Mark(order[c]);
-            out.Cell(SlotWidth * (c - from) + 2, 15 * r + 130, order[c], row);
-            out.ResetColours();
-        }
+        for (int c = from; c < to; ++c)
+            out.MarkedCell(SlotWidth * (c - from) + 2, 15 * r + 130, order[c], row);
         out.AddLine(row);
     }
 }

@@ -7,24 +7,10 @@
 #include "analyses/analyses.h"
 #include "analyses/helpers.h"
 
-namespace {
-
-// Bit v set for every number v of 1..poolSize that the draw holds.
-std::uint64_t NumbersOf(const std::uint8_t *draw, int count, int poolSize) {
-    std::uint64_t mask = 0;
-    for (int j = 0; j < count; ++j)
-        if (draw[j] >= 1 && draw[j] <= poolSize)
-            mask |= std::uint64_t{1} << draw[j];
-    return mask;
-}
-
-} // namespace
-
 void ShowFrequencyAnalyse(const AnalysisInput &in, ChartWriter &out) {
     const int k = in.game.NumbersPerDraw;
     const int n = in.game.PoolSize;
     const int sel = in.Selected();
-    const int length = in.WindowLength();
     const int loaded = std::min(in.draws.DrawCount, MaxDraws);
 
     // Only a loaded draw can be selected: entries past DrawCount may hold an older file's draws.
@@ -46,9 +32,9 @@ void ShowFrequencyAnalyse(const AnalysisInput &in, ChartWriter &out) {
     // follow[b][m - 1]: how often m was drawn right after a draw holding the number of block b.
     // The pair of window draw i is (i, i + 1), so the count may read one draw past the window.
     std::array<std::array<int, MaxPoolSize>, MaxNumbersPerDraw> follow{};
-    const int first = std::max(sel, 0);
-    const int last = std::min(sel + length, loaded - 1);
-    for (int index = first; index < last; ++index) {
+    const AnalysisInput::DrawRange window = in.WindowDraws();
+    const int last = std::min(window.Last, loaded - 1);
+    for (int index = window.First; index < last; ++index) {
         std::uint64_t hits = NumbersOf(in.draws.Entry(index + 1), k, n) & selectedMask;
         if (hits == 0)
             continue;
@@ -63,13 +49,10 @@ void ShowFrequencyAnalyse(const AnalysisInput &in, ChartWriter &out) {
 
     for (int b = 0; b < blocks; ++b) {
         const std::string title = "Number " + PadNumber(blockNumber[b], n) + ":";
-        out.Text(2, 60 * b + 5, title);
-        out.AddLine(title);
+        out.Title(60 * b + 5, title);
 
         std::array<int, MaxPoolSize> order{};
-        for (int c = 0; c < n; ++c)
-            order[c] = c + 1;
-        SortDescending(follow[b], n, order);
+        RankNumbers(follow[b], n, order);
 
         std::string numbersRow;
         std::string countsRow;

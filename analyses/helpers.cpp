@@ -1,5 +1,7 @@
 #include "analyses/helpers.h"
 
+#include "main/game.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -31,6 +33,21 @@ void SortDescending(std::span<int> values, int count, std::span<int> companion) 
         values[i] = entries[i].first;
         companion[i] = entries[i].second;
     }
+}
+
+void RankNumbers(std::span<int> values, int count, std::span<int> numbers) {
+    for (int i = 0; i < count; ++i)
+        numbers[i] = i + 1;
+    SortDescending(values, count, numbers);
+}
+
+std::uint64_t NumbersOf(const std::uint8_t *draw, int count, int poolSize) {
+    static_assert(MaxPoolSize < 64, "a number must have its bit in the mask");
+    std::uint64_t mask = 0;
+    for (int j = 0; j < count; ++j)
+        if (draw[j] >= 1 && draw[j] <= poolSize)
+            mask |= std::uint64_t{1} << draw[j];
+    return mask;
 }
 
 void ApplyOrder(std::span<int> values, std::span<const int> order) {

@@ -14,6 +14,13 @@ std::string PadNumber(int value, int reference);
 // Stable descending sort of Values[0..Count-1], Companion moved in step.
 void SortDescending(std::span<int> values, int count, std::span<int> companion);
 
+// Numbers[i] := i + 1, then sorted with Values as its companion: the numbers by value, largest
+// first, equal values in ascending number order.
+void RankNumbers(std::span<int> values, int count, std::span<int> numbers);
+
+// Bit v set for every number v of 1..poolSize among Draw[0..Count-1]; poolSize <= MaxPoolSize.
+std::uint64_t NumbersOf(const std::uint8_t *draw, int count, int poolSize);
+
 // Values[i] := old Values[Order[i] - 1] for i = 0..Order.size()-1.
 void ApplyOrder(std::span<int> values, std::span<const int> order);
 

@@ -73,16 +73,12 @@ void ShowNumericalRange(const AnalysisInput &in, ChartWriter &out) {
         ZeroDuplicates(work);
         PackNonZeros(work);
 
-        out.Text(2, block.TitleY, block.Title);
-        out.AddLine(block.Title);
+        out.Title(block.TitleY, block.Title);
         std::string values;
         if (hasPrevious) {
             for (int s = 0; s < 4 * k; ++s) {
-                if (work[s] == 0)
-                    continue;
-                out.Mark(work[s]);
-                out.Cell(SlotWidth * s + 2, block.ValuesY, work[s], values);
-                out.ResetColours();
+                if (work[s] != 0)
+                    out.MarkedCell(SlotWidth * s + 2, block.ValuesY, work[s], values);
             }
         }
         out.AddLine(values);

@@ -5,9 +5,7 @@
 namespace {
 // One number cell in slot `slot` at y, marked by the number itself.
 void NumberAt(ChartWriter &out, int slot, int y, int number, std::string &line) {
-    out.Mark(number);
-    out.Cell(SlotWidth * slot + 2, y, number, line);
-    out.ResetColours();
+    out.MarkedCell(SlotWidth * slot + 2, y, number, line);
 }
 } // namespace
 
@@ -17,28 +15,26 @@ void ShowOddEvenZones(const AnalysisInput &in, ChartWriter &out) {
 
     std::string odd;
     std::string even;
-    out.Text(2, 5, "Odd-Even:");
+    out.Title(5, "Odd-Even:");
     for (int number = 1; number <= n; ++number) {
         if (number % 2 == 1)
             NumberAt(out, (number - 1) / 2, 20, number, odd);
         else
             NumberAt(out, number / 2 - 1, 35, number, even);
     }
-    out.AddLine("Odd-Even:");
     out.AddLine(odd);
     out.AddLine(even);
     out.AddLine("");
 
     std::string low;
     std::string high;
-    out.Text(2, 65, "Zones High-Low:");
+    out.Title(65, "Zones High-Low:");
     for (int number = 1; number <= n; ++number) {
         if (number <= split)
             NumberAt(out, number - 1, 80, number, low);
         else
             NumberAt(out, number - split - 1, 95, number, high);
     }
-    out.AddLine("Zones High-Low:");
     out.AddLine(low);
     out.AddLine(high);
     out.AddLine("");
@@ -47,13 +43,12 @@ void ShowOddEvenZones(const AnalysisInput &in, ChartWriter &out) {
     // on the lower one. The text keeps the odd and even lines.
     std::string seriesOdd;
     std::string seriesEven;
-    out.Text(2, 125, "Series:");
+    out.Title(125, "Series:");
     for (int number = 1; number <= n; ++number) {
         const int slot = (number - 1) / 2;
         const bool upper = (number % 2 == 1) == (slot % 2 == 0);
         NumberAt(out, slot, upper ? 140 : 155, number, number % 2 == 1 ? seriesOdd : seriesEven);
     }
-    out.AddLine("Series:");
     out.AddLine(seriesOdd);
     out.AddLine(seriesEven);
     out.AddLine("");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -51,24 +52,12 @@ std::string WriteRow(ChartWriter &out, int y, std::span<const int> base, int shi
     return row;
 }
 
-// The distinct non-zero values of buf in first-occurrence order from slot 0, then their count.
-// Leaves buf all zero.
-std::string WriteUnion(ChartWriter &out, int y, std::span<std::uint8_t> buf, int poolSize) {
+// The distinct non-zero values of buf in first-occurrence order. Leaves buf all zero.
+std::string WriteUnion(ChartWriter &out, int y, std::span<std::uint8_t> buf) {
     ZeroDuplicates(buf);
-    std::string line;
-    int count = 0;
-    for (std::uint8_t &v : buf) {
-        if (v == 0)
-            continue;
-        out.Mark(v);
-        out.Cell(SlotWidth * count + 2, y, v, line);
-        out.ResetColours();
-        ++count;
-        v = 0;
-    }
-    const std::string countCell = "   (" + PadNumber(count, poolSize) + ")";
-    out.Text(SlotWidth * count + 2, y, countCell);
-    return line + countCell;
+    std::string line = out.UnionRow(y, buf);
+    std::fill(buf.begin(), buf.end(), std::uint8_t{0});
+    return line;
 }
 
 std::string WriteExactValues(ChartWriter &out, int y, std::span<const double> values,
@@ -91,10 +80,10 @@ void ShowPosition(const AnalysisInput &in, ChartWriter &out) {
     // Without a draw in the window there is nothing to average.
     if (length <= 0)
         return;
-    const int sel = in.Selected();
+    const AnalysisInput::DrawRange window = in.WindowDraws();
 
     std::array<int, MaxNumbersPerDraw> sums{};
-    for (int index = sel; index < sel + length; ++index) {
+    for (int index = window.First; index < window.Last; ++index) {
         const std::uint8_t *draw = in.draws.Entry(index);
         for (int p = 0; p < k; ++p)
             sums[p] += draw[p];
@@ -123,30 +112,24 @@ void ShowPosition(const AnalysisInput &in, ChartWriter &out) {
     std::array<std::uint8_t, 2 * MaxPoolSize> unionStore{};
     const std::span<std::uint8_t> unionBuf(unionStore.data(), static_cast<std::size_t>(2 * n));
 
-    out.Ruler(10);
-    std::string ruler;
-    for (int number = 1; number <= n; ++number)
-        ruler += PadNumber(number, n) + " ";
-    out.AddLine(ruler);
+    out.AddLine(out.Ruler(10));
     out.AddLine("");
 
     const std::string lastDraws = " for last " + std::to_string(length) + " draws:";
     const std::string title1 = "Average A1..A" + std::to_string(k) + " +1 -1 +2 -2" + lastDraws;
-    out.Text(2, 40, title1);
-    out.AddLine(title1);
+    out.Title(40, title1);
     for (std::size_t j = 0; j < AverageShifts.size(); ++j) {
         const auto slots = unionBuf.subspan(j * static_cast<std::size_t>(k), averageRow.size());
         out.AddLine(
             WriteRow(out, 55 + 15 * static_cast<int>(j), averageRow, AverageShifts[j], n, slots));
     }
     out.AddLine("");
-    out.AddLine(WriteUnion(out, 140, unionBuf, n));
+    out.AddLine(WriteUnion(out, 140, unionBuf));
 
     const std::string title2 =
         "Average d1..d" + std::to_string(k) + " +1 -1 +2 -2 +3 -3" + lastDraws;
-    out.Text(2, 175, title2);
     out.AddLine("");
-    out.AddLine(title2);
+    out.Title(175, title2);
     for (std::size_t j = 0; j < MidpointShifts.size(); ++j) {
         std::span<std::uint8_t> slots;
         if (j < UnionRows)
@@ -155,19 +138,17 @@ void ShowPosition(const AnalysisInput &in, ChartWriter &out) {
                              slots));
     }
     out.AddLine("");
-    out.AddLine(WriteUnion(out, 305, unionBuf, n));
+    out.AddLine(WriteUnion(out, 305, unionBuf));
     out.AddLine("");
 
     const std::string title3 = "Average A1..A" + std::to_string(k) + " Exact value:";
-    out.Text(2, 345, title3);
-    out.AddLine(title3);
+    out.Title(345, title3);
     out.AddLine(WriteExactValues(out, 360,
                                  std::span<const double>(exactAverages.data(), averageRow.size()),
                                  in.DecimalSeparator));
     out.AddLine("");
     const std::string title4 = "Average d1..d" + std::to_string(k) + " Exact value:";
-    out.Text(2, 375, title4);
-    out.AddLine(title4);
+    out.Title(375, title4);
     out.AddLine(WriteExactValues(out, 390,
                                  std::span<const double>(exactMidpoints.data(), midpointRow.size()),
                                  in.DecimalSeparator));

@@ -34,8 +34,7 @@ void ShowSieve(const AnalysisInput &in, ChartWriter &out) {
         }
     }
 
-    out.Text(2, 5, "Seive:");
-    out.AddLine("Seive:");
+    out.Title(5, "Seive:");
     for (int r = 0; r < k; ++r) {
         std::string line;
         std::string drawn;
@@ -61,18 +60,5 @@ void ShowSieve(const AnalysisInput &in, ChartWriter &out) {
     ZeroDuplicates(values);
     SortBytes(values.data(), size);
 
-    std::string line;
-    int count = 0;
-    for (std::uint8_t value : values) {
-        if (value == 0)
-            continue;
-        out.Mark(value);
-        out.Cell(SlotWidth * count + 2, 155, value, line);
-        out.ResetColours();
-        ++count;
-    }
-    const std::string countCell = "   (" + PadNumber(count, n) + ")";
-    out.Text(SlotWidth * count + 2, 155, countCell);
-    line += countCell;
-    out.AddLine(line);
+    out.AddLine(out.UnionRow(155, values));
 }

@@ -62,6 +62,21 @@ HitLists WalkHits(const AnalysisInput &in, int position) {
     return lists;
 }
 
+SkipColumns RankBySkip(const HitLists &hits, int poolSize, SkipList &skipList) {
+    const std::size_t size = static_cast<std::size_t>(std::max(poolSize, 0));
+    SkipColumns columns{std::vector<int>(size), std::vector<int>(size), std::vector<int>(size),
+                        std::vector<bool>(size)};
+    for (int number = 1; number <= poolSize; ++number) {
+        const SkipSummary summary = skipList.Summarise(hits.Hits(number), hits.Walked());
+        columns.LastSkips[number - 1] = summary.LastSkip;
+        columns.Medians[number - 1] = summary.Median;
+        columns.HasMedian[number - 1] = summary.HasMedian;
+    }
+    RankNumbers(columns.LastSkips, poolSize, columns.Numbers);
+    ApplyOrder(columns.Medians, columns.Numbers);
+    return columns;
+}
+
 SkipSummary SkipList::Summarise(std::span<const WalkIndex> hits, int walked) {
     SkipSummary summary;
     if (hits.empty())

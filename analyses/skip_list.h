@@ -55,3 +55,15 @@ private:
     std::vector<int> entries;
     std::vector<int> counts;
 };
+
+// The columns of a skip block: the numbers by last skip, largest first, equal skips in
+// ascending number order, each with its last skip and skip median.
+struct SkipColumns {
+    std::vector<int> Numbers;
+    std::vector<int> LastSkips;
+    std::vector<int> Medians;
+    std::vector<bool> HasMedian; // by number - 1, not by column
+};
+
+// The columns of numbers 1..poolSize from their hit lists; skipList lends its buffers.
+SkipColumns RankBySkip(const HitLists &hits, int poolSize, SkipList &skipList);

@@ -27,30 +27,20 @@ void ValueCell(ChartWriter &out, int x, int y, int value, bool hasMedian, std::s
 void ShowSkipsForPositions(const AnalysisInput &in, ChartWriter &out) {
     const int poolSize = in.game.PoolSize;
     const int positions = std::clamp(in.game.NumbersPerDraw, 0, MaxNumbersPerDraw);
-    const std::size_t size = static_cast<std::size_t>(std::max(poolSize, 0));
-    std::vector<int> order(size), lastSkips(size), medians(size);
-    // Indexed by number - 1, so it needs no reordering with the columns.
-    std::vector<bool> hasMedian(size);
 
     const std::string title = (in.Median ? "Number/Skip Median for Positions A1..A"
                                          : "Number/Last Skip/Skip Median for Positions A1..A") +
                               std::to_string(in.game.NumbersPerDraw) + ":";
-    out.Text(2, 5, title);
-    out.AddLine(title);
+    out.Title(5, title);
 
     SkipList skipList;
     std::string ruler;
     for (int p = 0; p < positions; ++p) {
-        const HitLists hits = WalkHits(in, p);
-        for (int number = 1; number <= poolSize; ++number) {
-            const SkipSummary summary = skipList.Summarise(hits.Hits(number), hits.Walked());
-            order[number - 1] = number;
-            lastSkips[number - 1] = summary.LastSkip;
-            medians[number - 1] = summary.Median;
-            hasMedian[number - 1] = summary.HasMedian;
-        }
-        SortDescending(lastSkips, poolSize, order);
-        ApplyOrder(medians, order);
+        SkipColumns columns = RankBySkip(WalkHits(in, p), poolSize, skipList);
+        std::vector<int> &order = columns.Numbers;
+        const std::vector<int> &lastSkips = columns.LastSkips;
+        std::vector<int> &medians = columns.Medians;
+        const std::vector<bool> &hasMedian = columns.HasMedian;
         out.ResetColours();
 
         const int top = 50 * p + 25;
@@ -66,9 +56,7 @@ void ShowSkipsForPositions(const AnalysisInput &in, ChartWriter &out) {
                 ValueCell(out, x, top + 15, lastSkips[c - 1], found, skips);
                 ValueCell(out, x, top + 30, medians[c - 1], found, skipMedians);
                 out.ResetColours();
-                out.Mark(c);
-                out.Cell(x, 385, c, ruler);
-                out.ResetColours();
+                out.MarkedCell(x, 385, c, ruler);
             }
             out.AddLine(numbers);
             out.AddLine(skips);
@@ -83,9 +71,7 @@ void ShowSkipsForPositions(const AnalysisInput &in, ChartWriter &out) {
                 out.Cell(x, top, number, numbers);
                 ValueCell(out, x, top + 15, medians[c - 1], hasMedian[number - 1], skipMedians);
                 out.ResetColours();
-                out.Mark(c);
-                out.Cell(x, 385, c, ruler);
-                out.ResetColours();
+                out.MarkedCell(x, 385, c, ruler);
             }
             out.AddLine(numbers);
             out.AddLine(skipMedians);

@@ -9,14 +9,11 @@
 void ShowStatistics(const AnalysisInput &in, ChartWriter &out) {
     const int k = in.game.NumbersPerDraw;
     const int n = in.game.PoolSize;
-    const int sel = in.Selected();
-    const int length = in.WindowLength();
+    const AnalysisInput::DrawRange window = in.WindowDraws();
 
     // Occurrences, not draws: a number held twice by one draw counts twice.
     std::array<int, MaxPoolSize> counts{};
-    const int first = std::max(sel, 0);
-    const int last = std::min({sel + length, in.draws.DrawCount, MaxDraws});
-    for (int index = first; index < last; ++index) {
+    for (int index = window.First; index < window.Last; ++index) {
         const std::uint8_t *draw = in.draws.Entry(index);
         for (int j = 0; j < k; ++j) {
             const int value = draw[j];

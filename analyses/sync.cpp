@@ -58,9 +58,7 @@ void ShowSync(const AnalysisInput &in, ChartWriter &out) {
         if (gaps[c - 1] != -1)
             out.Cell(x, 40, gaps[c - 1], gapsLine);
         out.ResetColours();
-        out.Mark(c);
-        out.Cell(x, 100, c, ruler);
-        out.ResetColours();
+        out.MarkedCell(x, 100, c, ruler);
     }
     out.AddLine(labelsLine);
     out.AddLine(gapsLine);

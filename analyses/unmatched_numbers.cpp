@@ -17,10 +17,7 @@ std::string WriteRow(ChartWriter &out, int y, const std::vector<bool> &seenFlags
         if (seenFlags[i] != seen)
             continue;
         ++count;
-        const int number = static_cast<int>(i) + 1;
-        out.Mark(number);
-        out.Cell(SlotWidth * count - 12, y, number, row);
-        out.ResetColours();
+        out.MarkedCell(SlotWidth * count - 12, y, static_cast<int>(i) + 1, row);
     }
     const std::string tally = " (" + std::to_string(count) + ")";
     out.Text(SlotWidth * count + 2, y, tally);
@@ -35,7 +32,8 @@ void ShowUnmatchedNumbers(const AnalysisInput &in, ChartWriter &out) {
 
     std::vector<bool> seen(static_cast<std::size_t>(std::max(poolSize, 0)), false);
     int unseen = poolSize;
-    ConsideredRows rows(in, in.Selected(), length);
+    const AnalysisInput::DrawRange window = in.WindowDraws();
+    ConsideredRows rows(in, window.First, window.Last - window.First);
     for (int r = 0; r < rows.Count() && unseen > 0; ++r) {
         for (const std::uint8_t number : rows.Row(r)) {
             if (number >= 1 && number <= poolSize && !seen[number - 1]) {
@@ -46,13 +44,11 @@ void ShowUnmatchedNumbers(const AnalysisInput &in, ChartWriter &out) {
     }
 
     const std::string title1 = "Numbers not found in last " + std::to_string(length) + " draws:";
-    out.Text(2, 5, title1);
-    out.AddLine(title1);
+    out.Title(5, title1);
     out.AddLine(WriteRow(out, 25, seen, false));
     out.AddLine("");
 
     const std::string title2 = "Numbers found in last " + std::to_string(length) + " draws:";
-    out.Text(2, 55, title2);
-    out.AddLine(title2);
+    out.Title(55, title2);
     out.AddLine(WriteRow(out, 70, seen, true));
 }
