@@ -29,17 +29,6 @@ DrawTable SmallTable() {
     return MakeDraws(Game535, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 6, 11, 12, 13}});
 }
 
-CustomList MakeCustom(const std::vector<std::vector<int>> &rows) {
-    CustomList list(Game535.NumbersPerDraw);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::uint8_t> row(rows[i].begin(), rows[i].end());
-        row.resize(static_cast<std::size_t>(Game535.NumbersPerDraw), 0);
-        list.PutCustomDraw(row, static_cast<int>(i));
-    }
-    list.CustomCount = static_cast<int>(rows.size());
-    return list;
-}
-
 struct ColdCase {
     const char *name;
     int row;
@@ -64,14 +53,14 @@ TEST(ColdNumbers, LastHitsFromTheSelectedDraw) {
         const AnalysisInput in{.game = Game535, .draws = draws, .Row = c.row};
         const std::vector<std::string> expected = {"Number/Last Hit Sorted:", Cells(c.numbers, 35),
                                                    c.values};
-        EXPECT_EQ(Lines(::Run(ColdNumbers, in).ResultText), expected);
+        EXPECT_EQ(Lines(RunAnalysis(ColdNumbers, in).ResultText), expected);
     }
 }
 
 TEST(ColdNumbers, ChartCellsAndMarking) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 2};
-    const AnalysisRun run = ::Run(ColdNumbers, in);
+    const AnalysisRun run = RunAnalysis(ColdNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(run.At(5).size(), 1u);
     EXPECT_EQ(run.At(5)[0]->x0, 2);
@@ -105,7 +94,7 @@ TEST(ColdNumbers, ChartCellsAndMarking) {
 
 TEST(ColdNumbers, CustomListTakesThePlaceOfTheDraws) {
     const DrawTable draws = SmallTable();
-    const CustomList custom = MakeCustom({{7, 8}, {8, 9, 1}, {35, 0, 200}});
+    const CustomList custom = MakeCustom(Game535, {{7, 8}, {8, 9, 1}, {35, 0, 200}});
     const std::string expectedNumbers =
         Cells(Concat({{35, 1, 9, 7, 8}, Range(2, 6), Range(10, 34)}), 35);
     const std::string expectedValues = Cells({2, 1, 1, 0, 0}, 35) + NotFound(30);
@@ -113,7 +102,7 @@ TEST(ColdNumbers, CustomListTakesThePlaceOfTheDraws) {
         SCOPED_TRACE(row);
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = row, .CustomMode = true, .CustomRows = &custom};
-        const std::vector<std::string> lines = Lines(::Run(ColdNumbers, in).ResultText);
+        const std::vector<std::string> lines = Lines(RunAnalysis(ColdNumbers, in).ResultText);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], expectedNumbers);
         EXPECT_EQ(lines[2], expectedValues);
@@ -126,7 +115,7 @@ TEST(ColdNumbers, CustomModeWithoutRows) {
     for (const CustomList *list : {&empty, static_cast<const CustomList *>(nullptr)}) {
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = 1, .CustomMode = true, .CustomRows = list};
-        const std::vector<std::string> lines = Lines(::Run(ColdNumbers, in).ResultText);
+        const std::vector<std::string> lines = Lines(RunAnalysis(ColdNumbers, in).ResultText);
         EXPECT_EQ(lines[1], Cells(Range(1, 35), 35));
         EXPECT_EQ(lines[2], NotFound(35));
     }
@@ -134,10 +123,11 @@ TEST(ColdNumbers, CustomModeWithoutRows) {
 
 TEST(ColdNumbers, UncheckedCustomIsIgnored) {
     const DrawTable draws = SmallTable();
-    const CustomList custom = MakeCustom({{20, 21}});
+    const CustomList custom = MakeCustom(Game535, {{20, 21}});
     const AnalysisInput plain{.game = Game535, .draws = draws, .Row = 1};
     const AnalysisInput withList{.game = Game535, .draws = draws, .Row = 1, .CustomRows = &custom};
-    EXPECT_EQ(::Run(ColdNumbers, withList).ResultText, ::Run(ColdNumbers, plain).ResultText);
+    EXPECT_EQ(RunAnalysis(ColdNumbers, withList).ResultText,
+              RunAnalysis(ColdNumbers, plain).ResultText);
 }
 
 TEST(ColdNumbers, LongLastHitKeepsItsDigits) {
@@ -149,7 +139,7 @@ TEST(ColdNumbers, LongLastHitKeepsItsDigits) {
     draws.PutDraw(oldest, 123);
     draws.DrawCount = 124;
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    const AnalysisRun run = ::Run(ColdNumbers, in);
+    const AnalysisRun run = RunAnalysis(ColdNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     EXPECT_EQ(lines[1].substr(0, 6), "01 10 ");
     EXPECT_EQ(lines[2].substr(0, 7), "123 00 ");

@@ -7,6 +7,11 @@
 
 #include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Cells;
+using rowtext::Lines;
+using rowtext::Range;
 
 namespace {
 constexpr int FreqByPositionOption = 3;
@@ -14,20 +19,8 @@ const Game Game7x45{7, 45};
 const Game Game6x54{6, 54};
 const Game Game5x36{5, 36};
 
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
-    return lines;
-}
-
 std::string Ruler(int poolSize) {
-    std::string text;
-    for (int n = 1; n <= poolSize; ++n)
-        text += PadNumber(n, poolSize) + " ";
-    return text;
+    return Cells(Range(1, poolSize), poolSize);
 }
 
 // The text line of position p with the given counts {number, count}; every other count is 0.
@@ -41,17 +34,7 @@ std::string CountLine(int poolSize, int p, const std::map<int, int> &counts) {
 }
 
 AnalysisRun RunFreqByPosition(const Game &game, const DrawTable &draws, int row, int item) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    in.LastDrawsIndex = item;
-    return Run(FreqByPositionOption, in);
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
-}
-bool IsPlain(const ChartCommand &c) {
-    return c.font == clBlack && c.brush == clWhite;
+    return RunAnalysis(FreqByPositionOption, game, draws, row, item);
 }
 
 // Draw 3 has 0 at A2 and 50 (outside 1..45) at A5.
@@ -191,14 +174,7 @@ TEST(FreqByPosition, CountsOfAHundredOrMoreKeepAllTheirDigits) {
 }
 
 TEST(FreqByPosition, AnyRowAndItemGiveTheFullLayout) {
-    DrawTable draws(Game7x45.NumbersPerDraw);
-    for (int i = 0; i < MaxDraws; ++i) {
-        std::vector<std::uint8_t> draw(7);
-        for (int j = 0; j < 7; ++j)
-            draw[j] = static_cast<std::uint8_t>((i * 31 + j * 97) % 256);
-        draws.PutDraw(draw, i);
-    }
-    draws.DrawCount = MaxDraws;
+    const DrawTable draws = NoiseDraws(Game7x45, 31, 97);
     for (const int row : {1, 2, MaxDraws, MaxDraws + 1, MaxDraws + 5000})
         for (const int item : {-1, 0, MaxDraws - 1, 2 * MaxDraws}) {
             const AnalysisRun run = RunFreqByPosition(Game7x45, draws, row, item);

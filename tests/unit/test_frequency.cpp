@@ -5,6 +5,12 @@
 
 #include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Cells;
+using rowtext::Concat;
+using rowtext::Lines;
+using rowtext::Range;
 
 namespace {
 constexpr int FrequencyOption = 1;
@@ -15,46 +21,9 @@ const Game Game5x36{5, 36};
 const Game Game5x35{5, 35};
 const Game Game5x59{5, 59};
 
-std::vector<int> Range(int from, int to) {
-    std::vector<int> values;
-    for (int v = from; v <= to; ++v)
-        values.push_back(v);
-    return values;
-}
-
-std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const std::vector<int> &part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::string Cells(const std::vector<int> &values) {
-    std::string text;
-    for (const int v : values)
-        text += PadNumber(v, 45) + " ";
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
-    return lines;
-}
-
 // `count` copies of one draw, newest first.
 DrawTable Repeated(const Game &game, const std::vector<int> &draw, int count) {
-    DrawTable table(game.NumbersPerDraw);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(game.NumbersPerDraw), 0);
-    for (std::size_t j = 0; j < draw.size() && j < bytes.size(); ++j)
-        bytes[j] = static_cast<std::uint8_t>(draw[j]);
-    for (int i = 0; i < count; ++i)
-        table.PutDraw(bytes, i);
-    table.DrawCount = count;
-    return table;
+    return MakeDraws(game, std::vector<std::vector<int>>(static_cast<std::size_t>(count), draw));
 }
 
 AnalysisRun RunFrequency(const Game &game, const DrawTable &draws, int row, int lastDrawsIndex,
@@ -63,14 +32,7 @@ AnalysisRun RunFrequency(const Game &game, const DrawTable &draws, int row, int 
     in.Row = row;
     in.LastDrawsIndex = lastDrawsIndex;
     in.DecimalSeparator = separator;
-    return Run(FrequencyOption, in);
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
-}
-bool IsPlain(const ChartCommand &c) {
-    return c.font == clBlack && c.brush == clWhite;
+    return RunAnalysis(FrequencyOption, in);
 }
 } // namespace
 
@@ -81,16 +43,16 @@ TEST(Frequency, EmptyWindowListsTheNumbersInOrderWithZeroCounts) {
         const std::vector<std::string> expected = {
             "Number/Occurence:",
             "",
-            Cells(Range(1, 45)),
-            Cells(std::vector<int>(45, 0)),
+            Cells(Range(1, 45), 45),
+            Cells(std::vector<int>(45, 0), 45),
             "",
             "Average: 0.00",
             "",
             "",
-            Cells(Range(1, 11)),
-            Cells(Range(12, 22)),
-            Cells(Range(23, 33)),
-            Cells(Range(34, 45)),
+            Cells(Range(1, 11), 45),
+            Cells(Range(12, 22), 45),
+            Cells(Range(23, 33), 45),
+            Cells(Range(34, 45), 45),
         };
         EXPECT_EQ(Lines(run.ResultText), expected) << "Row " << row;
     }
@@ -118,11 +80,11 @@ TEST(Frequency, CountsDrawsOrdersByCountAndMarksTheNextDraw) {
         Concat({{2, 2, 2}, std::vector<int>(12, 1), std::vector<int>(30, 0)});
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[2], Cells(order));
-    EXPECT_EQ(lines[3], Cells(counts));
+    EXPECT_EQ(lines[2], Cells(order, 45));
+    EXPECT_EQ(lines[3], Cells(counts, 45));
     EXPECT_EQ(lines[5], "Average: 0.40"); // 18 / 45
-    EXPECT_EQ(lines[8], Cells({order.begin(), order.begin() + 11}));
-    EXPECT_EQ(lines[11], Cells({order.begin() + 33, order.end()}));
+    EXPECT_EQ(lines[8], Cells({order.begin(), order.begin() + 11}, 45));
+    EXPECT_EQ(lines[11], Cells({order.begin() + 33, order.end()}, 45));
 
     const auto title = run.At(5);
     ASSERT_EQ(title.size(), 1u);
@@ -182,8 +144,8 @@ TEST(Frequency, OldestDrawSelectedCountsThatDrawAlone) {
                                            Range(31, 35)});
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[2], Cells(order));
-    EXPECT_EQ(lines[3], Cells(Concat({std::vector<int>(5, 1), std::vector<int>(30, 0)})));
+    EXPECT_EQ(lines[2], Cells(order, 35));
+    EXPECT_EQ(lines[3], Cells(Concat({std::vector<int>(5, 1), std::vector<int>(30, 0)}), 35));
     EXPECT_EQ(lines[5], "Average: 0.14"); // 5 / 35
 }
 
@@ -229,7 +191,7 @@ TEST(Frequency, CountsOfAHundredOrMoreKeepAllTheirDigits) {
     std::string counts;
     for (int i = 0; i < 7; ++i)
         counts += "123 ";
-    counts += Cells(std::vector<int>(38, 0));
+    counts += Cells(std::vector<int>(38, 0), 45);
     EXPECT_EQ(lines.at(3), counts);
     EXPECT_EQ(lines.at(5), "Average: 19.13");
 }
@@ -252,7 +214,7 @@ TEST(Frequency, ShortRowsSplitThePoolInQuartersWithTheRestLast) {
         int next = 1;
         for (int r = 0; r < 4; ++r) {
             const int size = c.sizes[r];
-            EXPECT_EQ(lines[8 + r], Cells(Range(next, next + size - 1)))
+            EXPECT_EQ(lines[8 + r], Cells(Range(next, next + size - 1), c.game.PoolSize))
                 << c.game.Name() << " row " << r + 1;
             const auto cells = run.At(15 * (r + 1) + 130);
             ASSERT_EQ(static_cast<int>(cells.size()), size);

@@ -7,20 +7,14 @@
 
 #include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Lines;
 
 namespace {
 constexpr int FrequencyAnalyseOption = 9;
 const Game Game5x36{5, 36};
 const Game Game7x45{7, 45};
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
-    return lines;
-}
 
 // The four lines of the block of `number` with the given follow counts {number, count}: the
 // numbers by count, ties and zeros in ascending order.
@@ -52,17 +46,7 @@ std::vector<std::string> Blocks(int poolSize,
 }
 
 AnalysisRun RunFrequencyAnalyse(const Game &game, const DrawTable &draws, int row, int item) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    in.LastDrawsIndex = item;
-    return Run(FrequencyAnalyseOption, in);
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
-}
-bool IsPlain(const ChartCommand &c) {
-    return c.font == clBlack && c.brush == clWhite;
+    return RunAnalysis(FrequencyAnalyseOption, game, draws, row, item);
 }
 
 // Draw 1 holds 2 twice and 40 (outside 1..36); draw 2 holds 9 twice. Entry 6 lies past DrawCount
@@ -175,14 +159,7 @@ TEST(FrequencyAnalyse, NoLoadedSelectedDrawWritesNothing) {
 }
 
 TEST(FrequencyAnalyse, AnyRowAndItemStayInsideTheTable) {
-    DrawTable draws(Game7x45.NumbersPerDraw);
-    for (int i = 0; i < MaxDraws; ++i) {
-        std::vector<std::uint8_t> draw(7);
-        for (int j = 0; j < 7; ++j)
-            draw[j] = static_cast<std::uint8_t>((i * 17 + j * 37) % 256);
-        draws.PutDraw(draw, i);
-    }
-    draws.DrawCount = MaxDraws;
+    const DrawTable draws = NoiseDraws(Game7x45, 17, 37);
     for (const int row : {1, 2, MaxDraws - 1, MaxDraws, MaxDraws + 1, MaxDraws + 5000})
         for (const int item : {-1, 0, MaxDraws - 1, 2 * MaxDraws}) {
             const AnalysisRun run = RunFrequencyAnalyse(Game7x45, draws, row, item);

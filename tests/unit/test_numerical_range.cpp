@@ -20,9 +20,7 @@ constexpr int TitleY[] = {25, 70, 115, 160, 205, 250};
 constexpr int ValuesY[] = {40, 85, 130, 175, 220, 265};
 
 AnalysisRun RunRange(const Game &game, const DrawTable &draws, int row) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    return Run(NumericalRangeOption, in);
+    return RunAnalysis(NumericalRangeOption, game, draws, row);
 }
 
 // The 18 lines for the given value lines, one per block.
@@ -30,13 +28,6 @@ std::string Text(const std::vector<std::string> &values) {
     std::string text;
     for (std::size_t b = 0; b < Titles.size(); ++b)
         text += Titles[b] + "\r\n" + values[b] + "\r\n\r\n";
-    return text;
-}
-
-std::string Joined(const AnalysisRun &run, int y) {
-    std::string text;
-    for (const ChartCommand *c : run.At(y))
-        text += c->text;
     return text;
 }
 } // namespace
@@ -64,7 +55,7 @@ TEST(NumericalRange, WorkedExample) {
         EXPECT_EQ(title[0]->text, Titles[b]);
         // The cells fill the slots from 0 without gaps, as the text reads them.
         const auto cells = run.At(ValuesY[b]);
-        EXPECT_EQ(Joined(run, ValuesY[b]), values[b]);
+        EXPECT_EQ(run.Joined(ValuesY[b]), values[b]);
         for (std::size_t s = 0; s < cells.size(); ++s)
             EXPECT_EQ(cells[s]->x0, 14 * static_cast<int>(s) + 2);
     }

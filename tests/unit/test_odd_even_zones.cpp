@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "row_text.h"
 
 namespace {
 constexpr int OddEvenZonesOption = 11;
@@ -12,23 +13,11 @@ const Game Game6x56{6, 56};
 
 // Number cells from..to by step, joined.
 std::string Cells(int from, int to, int step = 1) {
-    std::string text;
-    for (int v = from; v <= to; v += step)
-        text += (v < 10 ? "0" : "") + std::to_string(v) + " ";
-    return text;
-}
-
-std::string Joined(const AnalysisRun &run, int y) {
-    std::string text;
-    for (const ChartCommand *c : run.At(y))
-        text += c->text;
-    return text;
+    return rowtext::Cells(rowtext::Range(from, to, step), to);
 }
 
 AnalysisRun RunZones(const Game &game, const DrawTable &draws, int row) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    return Run(OddEvenZonesOption, in);
+    return RunAnalysis(OddEvenZonesOption, game, draws, row);
 }
 
 // The chart cell of number n at row y, or null.
@@ -73,10 +62,10 @@ TEST(OddEvenZones, ChartPlacesEveryNumber) {
         EXPECT_EQ(found[0]->text, title);
     }
     // The zigzag of the Series rows, N alone in the last slot.
-    EXPECT_EQ(Joined(run, 140), "01 04 05 08 09 12 13 16 17 20 21 24 25 28 29 32 33 36 37 40 41 "
-                                "44 45 ");
-    EXPECT_EQ(Joined(run, 155), "02 03 06 07 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 "
-                                "43 ");
+    EXPECT_EQ(run.Joined(140), "01 04 05 08 09 12 13 16 17 20 21 24 25 28 29 32 33 36 37 40 41 "
+                               "44 45 ");
+    EXPECT_EQ(run.Joined(155), "02 03 06 07 10 11 14 15 18 19 22 23 26 27 30 31 34 35 38 39 42 "
+                               "43 ");
 
     struct Place {
         int y;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Lines;
 
 namespace {
 
@@ -13,36 +16,8 @@ constexpr int PositionOption = 7;
 const Game Game7x45{7, 45};
 const Game Game5x35{5, 35};
 
-DrawTable TableOf(const Game &game, const std::vector<std::vector<int>> &rows) {
-    DrawTable table(game.NumbersPerDraw);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::uint8_t> draw(static_cast<std::size_t>(game.NumbersPerDraw), 0);
-        for (std::size_t j = 0; j < rows[i].size() && j < draw.size(); ++j)
-            draw[j] = static_cast<std::uint8_t>(rows[i][j]);
-        table.PutDraw(draw, static_cast<int>(i));
-    }
-    table.DrawCount = static_cast<int>(rows.size());
-    return table;
-}
-
-std::vector<std::string> SplitLines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
-    return lines;
-}
-
 bool Holds(const std::vector<int> &draw, int value) {
     return std::find(draw.begin(), draw.end(), value) != draw.end();
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
-}
-bool IsPlain(const ChartCommand &c) {
-    return c.font == clBlack && c.brush == clWhite;
 }
 
 } // namespace
@@ -50,19 +25,16 @@ bool IsPlain(const ChartCommand &c) {
 // K = 7, N = 45, two draws, every quotient a half. The newer draw makes Row 2 mark.
 TEST(Position, TwoDrawWindowWithHalves) {
     const std::vector<int> next{2, 3, 4, 10, 20, 30, 45};
-    const DrawTable draws = TableOf(
+    const DrawTable draws = MakeDraws(
         Game7x45,
         {next, {1, 5, 12, 20, 28, 36, 45}, {2, 6, 13, 21, 29, 37, 44}, {1, 2, 3, 4, 5, 6, 7}});
     AnalysisInput in{Game7x45, draws};
     in.Row = 2;
     in.LastDrawsIndex = 1;
-    const AnalysisRun run = ::Run(PositionOption, in);
+    const AnalysisRun run = RunAnalysis(PositionOption, in);
 
-    std::string ruler;
-    for (int n = 1; n <= 45; ++n)
-        ruler += (n < 10 ? "0" : "") + std::to_string(n) + " ";
     const std::vector<std::string> expected{
-        ruler,
+        rowtext::Cells(rowtext::Range(1, 45), 45),
         "",
         "Average A1..A7 +1 -1 +2 -2 for last 2 draws:",
         "02  06  12  20  28  36  44  ",
@@ -92,7 +64,7 @@ TEST(Position, TwoDrawWindowWithHalves) {
         "Average d1..d7 Exact value:",
         "1.25 3.50 9.00 16.50 24.50 32.50 40.50 44.75 ",
     };
-    EXPECT_EQ(SplitLines(run.ResultText), expected);
+    EXPECT_EQ(Lines(run.ResultText), expected);
 
     // Where each part is drawn.
     const std::vector<std::pair<int, int>> rowsAt{
@@ -200,10 +172,10 @@ TEST(Position, ValuesRoundWrapAndFormat) {
           {17, "86  213  213  213  213  213  213  108  "}}},
     };
     for (const Case &c : cases) {
-        const DrawTable draws = TableOf(c.game, c.draws);
+        const DrawTable draws = MakeDraws(c.game, c.draws);
         AnalysisInput in{c.game, draws};
         in.LastDrawsIndex = static_cast<int>(c.draws.size()) - 1;
-        const std::vector<std::string> lines = SplitLines(::Run(PositionOption, in).ResultText);
+        const std::vector<std::string> lines = Lines(RunAnalysis(PositionOption, in).ResultText);
         ASSERT_EQ(lines.size(), 27u) << c.name;
         for (const auto &[index, text] : c.lines)
             EXPECT_EQ(lines[static_cast<std::size_t>(index)], text) << c.name << ", line " << index;
@@ -230,18 +202,18 @@ TEST(Position, TitlesCarryTheClippedWindow) {
     };
     for (const Case &c : cases) {
         const DrawTable draws =
-            TableOf(Game7x45, std::vector<std::vector<int>>(static_cast<std::size_t>(c.drawCount),
-                                                            {1, 2, 3, 4, 5, 6, 7}));
+            MakeDraws(Game7x45, std::vector<std::vector<int>>(static_cast<std::size_t>(c.drawCount),
+                                                              {1, 2, 3, 4, 5, 6, 7}));
         AnalysisInput in{Game7x45, draws};
         in.Row = c.row;
         in.LastDrawsIndex = c.lastDrawsIndex;
-        const AnalysisRun run = ::Run(PositionOption, in);
+        const AnalysisRun run = RunAnalysis(PositionOption, in);
         if (!c.title) {
             EXPECT_TRUE(run.Commands.empty()) << c.drawCount << "/" << c.row;
             EXPECT_EQ(run.ResultText, "") << c.drawCount << "/" << c.row;
             continue;
         }
-        const std::vector<std::string> lines = SplitLines(run.ResultText);
+        const std::vector<std::string> lines = Lines(run.ResultText);
         ASSERT_EQ(lines.size(), 27u);
         EXPECT_EQ(lines[2], c.title);
         ASSERT_EQ(run.At(40).size(), 1u);

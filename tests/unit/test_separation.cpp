@@ -15,18 +15,6 @@ const Game Game5x35{5, 35};
 const Game Game5x59{5, 59};
 const Game Game7x45{7, 45};
 
-DrawTable TableOf(const Game &game, const std::vector<std::vector<int>> &rows) {
-    DrawTable table(game.NumbersPerDraw);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::vector<std::uint8_t> draw(static_cast<std::size_t>(game.NumbersPerDraw), 0);
-        for (std::size_t j = 0; j < rows[i].size() && j < draw.size(); ++j)
-            draw[j] = static_cast<std::uint8_t>(rows[i][j]);
-        table.PutDraw(draw, static_cast<int>(i));
-    }
-    table.DrawCount = static_cast<int>(rows.size());
-    return table;
-}
-
 // One text line: the given cells ("03", or "" for an empty one), padded with empty cells to the
 // 20 + K cells that every line holds.
 std::string Line(const std::vector<std::string> &cells, int k) {
@@ -52,13 +40,6 @@ Placed PlacedAt(const AnalysisRun &run, int y) {
     for (const ChartCommand *c : run.At(y))
         placed.emplace_back(c->x0, c->text);
     return placed;
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
-}
-bool IsPlain(const ChartCommand &c) {
-    return c.font == clBlack && c.brush == clWhite;
 }
 
 } // namespace
@@ -90,12 +71,12 @@ TEST(Separation, TwoDrawsInEachMode) {
          {{2, "33 "}, {16, "27 "}, {30, "09 "}, {44, "    "}, {44, "    "}},
          {{"30", "33"}, {"22", "27"}, {"15", "09"}, {"08", ""}, {"03", ""}}},
     };
-    const DrawTable draws = TableOf(Game5x35, {{3, 8, 15, 22, 30}, {8, 9, 15, 27, 33}});
+    const DrawTable draws = MakeDraws(Game5x35, {{3, 8, 15, 22, 30}, {8, 9, 15, 27, 33}});
     for (const Case &c : cases) {
         AnalysisInput in{Game5x35, draws};
         in.LeftRightCaption = c.leftRight;
         in.CenterCaption = c.center;
-        const AnalysisRun run = ::Run(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(SeparationOption, in);
         const std::string mode = std::string(c.leftRight) + " " + c.center;
         EXPECT_EQ(PlacedAt(run, 10), c.row0) << mode;
         EXPECT_EQ(PlacedAt(run, 25), c.row1) << mode;
@@ -113,20 +94,20 @@ TEST(Separation, TwoDrawsInEachMode) {
 // Every number 1..35 occurs again, the last ones (3, 4 and 5, which stand in row 0) eight draws
 // back: the range ends there, draws with nothing new get no row, and rows follow one another.
 TEST(Separation, RangeEndsAtTheLargestGap) {
-    const DrawTable draws = TableOf(Game5x35, {
-                                                  {1, 2, 3, 4, 5},
-                                                  {6, 7, 8, 9, 34},
-                                                  {2, 6, 7, 8, 9},
-                                                  {10, 11, 12, 13, 14},
-                                                  {15, 16, 17, 18, 19},
-                                                  {20, 21, 22, 23, 24},
-                                                  {25, 26, 27, 28, 29},
-                                                  {30, 31, 32, 33, 35},
-                                                  {1, 3, 4, 5, 35},
-                                                  {36, 37, 38, 39, 40},
-                                              });
+    const DrawTable draws = MakeDraws(Game5x35, {
+                                                    {1, 2, 3, 4, 5},
+                                                    {6, 7, 8, 9, 34},
+                                                    {2, 6, 7, 8, 9},
+                                                    {10, 11, 12, 13, 14},
+                                                    {15, 16, 17, 18, 19},
+                                                    {20, 21, 22, 23, 24},
+                                                    {25, 26, 27, 28, 29},
+                                                    {30, 31, 32, 33, 35},
+                                                    {1, 3, 4, 5, 35},
+                                                    {36, 37, 38, 39, 40},
+                                                });
     AnalysisInput in{Game5x35, draws};
-    const AnalysisRun run = ::Run(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(SeparationOption, in);
     EXPECT_EQ(run.Commands.size(), 7u * 5u) << "seven rows and no \"Not Completed\"";
     EXPECT_EQ(PlacedAt(run, 25),
               Placed({{2, "06 "}, {16, "07 "}, {30, "08 "}, {44, "09 "}, {58, "34 "}}));
@@ -147,10 +128,10 @@ TEST(Separation, RangeEndsAtTheLargestGap) {
 TEST(Separation, MarksTheNextDrawsNumbers) {
     const std::vector<int> next{8, 9, 20, 27, 40};
     const DrawTable draws =
-        TableOf(Game5x35, {next, {3, 8, 15, 22, 30}, {8, 9, 15, 27, 33}, {1, 2, 3, 4, 5}});
+        MakeDraws(Game5x35, {next, {3, 8, 15, 22, 30}, {8, 9, 15, 27, 33}, {1, 2, 3, 4, 5}});
     AnalysisInput in{Game5x35, draws};
     in.Row = 2;
-    const AnalysisRun run = ::Run(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(SeparationOption, in);
     ASSERT_EQ(run.At(40).size(), 5u) << "the third row holds 1 2 4 5";
     int marked = 0;
     for (const ChartCommand &c : run.Commands) {
@@ -162,7 +143,7 @@ TEST(Separation, MarksTheNextDrawsNumbers) {
     EXPECT_EQ(marked, 3) << "08, 09 and 27";
 
     in.Row = 1;
-    for (const ChartCommand &c : ::Run(SeparationOption, in).Commands)
+    for (const ChartCommand &c : RunAnalysis(SeparationOption, in).Commands)
         EXPECT_TRUE(IsPlain(c)) << c.y0 << " " << c.text;
 }
 
@@ -200,10 +181,10 @@ TEST(Separation, EdgesOfTheTable) {
         {"a row beyond the draws", {{1, 2, 3, 4, 5}}, 3, Placed{}, false, {{}, {}, {}, {}, {}}},
     };
     for (const Case &c : cases) {
-        const DrawTable draws = TableOf(Game5x35, c.draws);
+        const DrawTable draws = MakeDraws(Game5x35, c.draws);
         AnalysisInput in{Game5x35, draws};
         in.Row = c.row;
-        const AnalysisRun run = ::Run(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(SeparationOption, in);
         EXPECT_EQ(PlacedAt(run, 10), c.row0) << c.name;
         EXPECT_EQ(!run.At(370).empty(), c.notCompleted) << c.name;
         std::vector<std::string> lines;
@@ -220,11 +201,11 @@ TEST(Separation, RowsBeyondTheStoreAreDrawnOnly) {
     for (int i = 1; i <= 98; ++i)
         rows.push_back({0, 0, 0, 0, 100 + i});
     rows.push_back({1, 2, 3, 4, 5});
-    const DrawTable draws = TableOf(Game5x59, rows);
+    const DrawTable draws = MakeDraws(Game5x59, rows);
     for (const char *center : {"X", "<-->"}) {
         AnalysisInput in{Game5x59, draws};
         in.CenterCaption = center;
-        const AnalysisRun run = ::Run(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(SeparationOption, in);
         const bool packed = center == std::string("<-->");
         const int slot = packed ? 0 : 4;
         ASSERT_EQ(run.At(15 * 98 + 10).size(), 5u) << center;
@@ -252,10 +233,10 @@ TEST(Separation, SevenNumbersReadTwentySevenRows) {
     for (int i = 0; i < 30; ++i)
         rows.push_back({0, 0, 0, 0, 0, 0, 50 + i});
     rows.push_back({1, 2, 3, 4, 5, 6, 7});
-    const DrawTable draws = TableOf(Game7x45, rows);
+    const DrawTable draws = MakeDraws(Game7x45, rows);
     AnalysisInput in{Game7x45, draws};
     in.CenterCaption = "<-->";
-    const AnalysisRun run = ::Run(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(SeparationOption, in);
     std::vector<std::string> first;
     for (int r = 0; r < 27; ++r)
         first.push_back(std::to_string(50 + r));

@@ -6,6 +6,11 @@
 
 #include "analysis_fixture.h"
 #include "dialogs/number_lists_sieve.h"
+#include "row_text.h"
+
+using rowtext::Cells;
+using rowtext::Concat;
+using rowtext::Range;
 
 namespace {
 constexpr int SieveOption = 10;
@@ -17,35 +22,7 @@ AnalysisRun RunSieve(const Game &game, const DrawTable &draws, int row, const Si
     AnalysisInput in{game, draws};
     in.Row = row;
     in.Sieve = tables;
-    return Run(SieveOption, in);
-}
-
-std::string Cells(const std::vector<int> &values, const char *after = " ") {
-    std::string text;
-    for (int v : values)
-        text += (v < 10 ? "0" : "") + std::to_string(v) + after;
-    return text;
-}
-
-std::vector<int> Range(int from, int to) {
-    std::vector<int> values;
-    for (int v = from; v <= to; ++v)
-        values.push_back(v);
-    return values;
-}
-
-std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto &part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::string Joined(const AnalysisRun &run, int y) {
-    std::string text;
-    for (const ChartCommand *c : run.At(y))
-        text += c->text;
-    return text;
+    return RunAnalysis(SieveOption, in);
 }
 
 std::vector<int> Xs(const AnalysisRun &run, int y) {
@@ -69,11 +46,11 @@ TEST(Sieve, WorkedExampleWithTheDefaultLists) {
     const AnalysisRun run = RunSieve(Game7x45, draws, 1, &tables);
 
     // Column starts 1, 25, 13, 33, 21, 0, 0.
-    std::string text = "Seive:\r\n" + Cells({1, 25, 13, 33, 21}, "  ") + "\r\n";
+    std::string text = "Seive:\r\n" + Cells({1, 25, 13, 33, 21}, 45, "  ") + "\r\n";
     for (int r = 1; r < 7; ++r)
-        text += Cells({1 + r, 25 + r, 13 + r, 33 + r, 21 + r, r, r}, "  ") + "\r\n";
+        text += Cells({1 + r, 25 + r, 13 + r, 33 + r, 21 + r, r, r}, 45, "  ") + "\r\n";
     const std::vector<int> all = Concat({Range(1, 7), Range(13, 19), Range(21, 31), Range(33, 39)});
-    text += "\r\n" + Cells(all) + "   (32)\r\n";
+    text += "\r\n" + Cells(all, 45) + "   (32)\r\n";
     EXPECT_EQ(run.ResultText, text);
 
     const auto title = run.At(5);
@@ -81,9 +58,9 @@ TEST(Sieve, WorkedExampleWithTheDefaultLists) {
     EXPECT_EQ(title[0]->text, "Seive:");
     EXPECT_EQ(title[0]->x0, 2);
     // Row 0 leaves the slots of its zero values empty; the cells carry one blank.
-    EXPECT_EQ(Joined(run, 20), Cells({1, 25, 13, 33, 21}));
+    EXPECT_EQ(run.Joined(20), Cells({1, 25, 13, 33, 21}, 45));
     EXPECT_EQ(Xs(run, 20), (std::vector<int>{2, 16, 30, 44, 58}));
-    EXPECT_EQ(Joined(run, 110), Cells({7, 31, 19, 39, 27, 6, 6}));
+    EXPECT_EQ(run.Joined(110), Cells({7, 31, 19, 39, 27, 6, 6}, 45));
     EXPECT_EQ(Xs(run, 110).back(), 14 * 6 + 2);
 
     const auto unionRow = run.At(155);
@@ -116,10 +93,10 @@ TEST(Sieve, ParityRulePicksListAndLine) {
         {Game5x45, {2, 4, 5, 7, 9}, {30, 31, 22, 13, 14}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.game.Name() + " " + Cells(c.draw));
+        SCOPED_TRACE(c.game.Name() + " " + Cells(c.draw, c.game.PoolSize));
         const DrawTable draws = MakeDraws(c.game, {c.draw});
         const AnalysisRun run = RunSieve(c.game, draws, 1, &tables);
-        EXPECT_EQ(Joined(run, 20), Cells(c.starts));
+        EXPECT_EQ(run.Joined(20), Cells(c.starts, c.game.PoolSize));
     }
 }
 
@@ -145,7 +122,7 @@ TEST(Sieve, ColumnArithmeticAndNoDrawsLoaded) {
             "02  58  02  03  10  \r\n"
             "03  59  03  04  11  \r\n"
             "\r\n" +
-            Cells(Concat({Range(1, 4), Range(7, 11), {44, 45, 55, 56, 57, 58, 59, 210}})) +
+            Cells(Concat({Range(1, 4), Range(7, 11), {44, 45, 55, 56, 57, 58, 59, 210}}), 45) +
             "   (17)\r\n";
         EXPECT_EQ(run.ResultText, text);
         // A zero leaves its slot empty: column 3 in row 0, column 2 in row 1.
@@ -159,8 +136,8 @@ TEST(Sieve, NoTablesReadAsZeros) {
     const AnalysisRun run = RunSieve(Game7x45, draws, 1, nullptr);
     std::string text = "Seive:\r\n\r\n";
     for (int r = 1; r < 7; ++r)
-        text += Cells(std::vector<int>(7, r), "  ") + "\r\n";
-    text += "\r\n" + Cells(Range(1, 6)) + "   (06)\r\n";
+        text += Cells(std::vector<int>(7, r), 45, "  ") + "\r\n";
+    text += "\r\n" + Cells(Range(1, 6), 45) + "   (06)\r\n";
     EXPECT_EQ(run.ResultText, text);
 }
 

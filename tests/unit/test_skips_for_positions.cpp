@@ -24,24 +24,14 @@ std::string Blanks(int count) {
     return text;
 }
 
-DrawTable FromRows(const std::vector<std::vector<int>> &rows) {
-    DrawTable draws(Game535.NumbersPerDraw);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<std::uint8_t> draw(rows[i].begin(), rows[i].end());
-        draws.PutDraw(draw, static_cast<int>(i));
-    }
-    draws.DrawCount = static_cast<int>(rows.size());
-    return draws;
-}
-
 // Newest first. A1: 1 twice in a row (no median). A2: 3 then 2. A5: 9 then 5.
 DrawTable SmallTable() {
-    return FromRows({{1, 2, 3, 4, 5}, {1, 3, 5, 7, 9}});
+    return MakeDraws(Game535, {{1, 2, 3, 4, 5}, {1, 3, 5, 7, 9}});
 }
 
 AnalysisRun RunWith(const DrawTable &draws, int row, bool median) {
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = row, .Median = median};
-    return ::Run(SkipsForPositions, in);
+    return RunAnalysis(SkipsForPositions, in);
 }
 
 TEST(SkipsForPositions, BothLayoutsOfASmallTable) {
@@ -99,7 +89,7 @@ TEST(SkipsForPositions, TrueMedianOf88IsShown) {
     // 1 at A1 every 89 draws: skips 88 and 88, open gap 0. Nothing else stands at A1.
     std::vector<std::vector<int>> rows(179, std::vector<int>{0, 10, 11, 12, 13});
     rows[0] = rows[89] = rows[178] = {1, 10, 11, 12, 13};
-    const DrawTable draws = FromRows(rows);
+    const DrawTable draws = MakeDraws(Game535, rows);
     for (const bool median : {false, true}) {
         SCOPED_TRACE(median);
         const AnalysisRun run = RunWith(draws, 1, median);
@@ -119,7 +109,7 @@ TEST(SkipsForPositions, WideValuesShowH) {
     std::vector<std::vector<int>> rows(150, std::vector<int>{10, 11, 12, 13, 0});
     rows[149] = {2, 10, 11, 12, 13};
     rows[148] = {1, 10, 11, 12, 13};
-    const DrawTable draws = FromRows(rows);
+    const DrawTable draws = MakeDraws(Game535, rows);
 
     const AnalysisRun lastSkipOrder = RunWith(draws, 1, false);
     const std::vector<std::string> lines = Lines(lastSkipOrder.ResultText);
@@ -180,7 +170,7 @@ TEST(SkipsForPositions, TitleFollowsTheGame) {
     const Game &game = *FindGame("7x45");
     const DrawTable draws(game.NumbersPerDraw);
     const AnalysisInput in{.game = game, .draws = draws, .Row = 1, .Median = true};
-    const std::vector<std::string> lines = Lines(::Run(SkipsForPositions, in).ResultText);
+    const std::vector<std::string> lines = Lines(RunAnalysis(SkipsForPositions, in).ResultText);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Number/Skip Median for Positions A1..A7:");
 }

@@ -6,6 +6,11 @@
 
 #include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Cells;
+using rowtext::Lines;
+using rowtext::Range;
 
 namespace {
 constexpr int StatisticsOption = 4;
@@ -13,35 +18,13 @@ const Game Game5x36{5, 36};
 const Game Game5x35{5, 35};
 const Game Game5x59{5, 59};
 
-std::vector<int> Range(int from, int to) {
-    std::vector<int> values;
-    for (int v = from; v <= to; ++v)
-        values.push_back(v);
-    return values;
-}
-
 // The text line of one level: "03: 05 11 27 ".
 std::string LevelLine(const std::string &level, const std::vector<int> &numbers) {
-    std::string text = level + ": ";
-    for (const int n : numbers)
-        text += PadNumber(n, 45) + " ";
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string &text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the text does not end with CR LF";
-    return lines;
+    return level + ": " + Cells(numbers, 45);
 }
 
 AnalysisRun RunStatistics(const Game &game, const DrawTable &draws, int row, int item) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    in.LastDrawsIndex = item;
-    return Run(StatisticsOption, in);
+    return RunAnalysis(StatisticsOption, game, draws, row, item);
 }
 
 // Draws of K numbers cut from values, newest first.
@@ -57,10 +40,6 @@ DrawTable FromValues(const Game &game, const std::vector<int> &values) {
     }
     table.DrawCount = index;
     return table;
-}
-
-bool IsMarked(const ChartCommand &c) {
-    return c.font == clRed && c.brush == clYellow;
 }
 
 // Draw 2 holds 1 twice and two values outside 1..36; draw 0 is the next draw of Row 2.
@@ -186,14 +165,7 @@ TEST(Statistics, EveryLevelIsInTheTextEvenBelowTheChart) {
 }
 
 TEST(Statistics, AnyRowAndItemGiveALineForEveryNumber) {
-    DrawTable draws(Game5x59.NumbersPerDraw);
-    for (int i = 0; i < MaxDraws; ++i) {
-        std::vector<std::uint8_t> draw(5);
-        for (int j = 0; j < 5; ++j)
-            draw[j] = static_cast<std::uint8_t>((i * 13 + j * 151) % 256);
-        draws.PutDraw(draw, i);
-    }
-    draws.DrawCount = MaxDraws;
+    const DrawTable draws = NoiseDraws(Game5x59, 13, 151);
     for (const int row : {1, 2, MaxDraws, MaxDraws + 1, MaxDraws + 5000})
         for (const int item : {-1, 0, MaxDraws - 1, 2 * MaxDraws}) {
             const AnalysisRun run = RunStatistics(Game5x59, draws, row, item);

@@ -7,6 +7,11 @@
 
 #include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "row_text.h"
+
+using rowtext::Cells;
+using rowtext::Concat;
+using rowtext::Range;
 
 namespace {
 constexpr int SyncOption = 13;
@@ -27,38 +32,8 @@ DrawTable SparseDraws(const Game &game, int count, const std::map<int, std::vect
     return table;
 }
 
-std::string Cells(const std::vector<int> &values) {
-    std::string text;
-    for (int v : values)
-        text += (v < 10 ? "0" : "") + std::to_string(v) + " ";
-    return text;
-}
-
-std::vector<int> Range(int from, int to) {
-    std::vector<int> values;
-    for (int v = from; v <= to; ++v)
-        values.push_back(v);
-    return values;
-}
-
-std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> all;
-    for (const auto &part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::string Joined(const AnalysisRun &run, int y) {
-    std::string text;
-    for (const ChartCommand *c : run.At(y))
-        text += c->text;
-    return text;
-}
-
 AnalysisRun RunSync(const Game &game, const DrawTable &draws, int row) {
-    AnalysisInput in{game, draws};
-    in.Row = row;
-    return Run(SyncOption, in);
+    return RunAnalysis(SyncOption, game, draws, row);
 }
 } // namespace
 
@@ -75,12 +50,13 @@ TEST(Sync, OrdersByGapAndKeepsLabelOrderAmongEqualGaps) {
                                              {1, 2},
                                              Range(6, 10),
                                              Range(16, 21),
-                                             Range(27, 35)}));
+                                             Range(27, 35)}),
+                                     35);
     const std::string gaps = "02 02 02 02 02 01 01 01 01 01 00 00 00 00 00 ";
     EXPECT_EQ(run.ResultText, labels + "\r\n" + gaps + "\r\n");
-    EXPECT_EQ(Joined(run, 25), labels);
-    EXPECT_EQ(Joined(run, 40), gaps);
-    EXPECT_EQ(Joined(run, 100), Cells(Range(1, 35)));
+    EXPECT_EQ(run.Joined(25), labels);
+    EXPECT_EQ(run.Joined(40), gaps);
+    EXPECT_EQ(run.Joined(100), Cells(Range(1, 35), 35));
 
     // Gap cells stand under their labels; the ruler puts n in slot n - 1.
     const auto labelCells = run.At(25);
@@ -109,7 +85,7 @@ TEST(Sync, MarksLabelColumnsAndRulerByTheNextDraw) {
     // sel 1: labels start at 2; the selected draw meets 3 and 11..14, the oldest 21..25.
     const std::vector<int> labels = Concat(
         {Range(21, 25), {3}, Range(11, 14), {2}, Range(4, 10), Range(15, 20), Range(26, 35), {1}});
-    EXPECT_EQ(run.ResultText, Cells(labels) + "\r\n" + "01 01 01 01 01 00 00 00 00 00 \r\n");
+    EXPECT_EQ(run.ResultText, Cells(labels, 35) + "\r\n" + "01 01 01 01 01 00 00 00 00 00 \r\n");
 
     const auto labelCells = run.At(25);
     const auto gapCells = run.At(40);
@@ -143,19 +119,19 @@ TEST(Sync, DiagonalsWrapAndLongGapsWidenTheCell) {
         {"wrap",
          100,
          {{10, {45}}, {99, {2}}},
-         Cells(Concat({{11, 10}, Range(12, 45), Range(1, 9)})),
+         Cells(Concat({{11, 10}, Range(12, 45), Range(1, 9)}), 45),
          "99 10 "},
         // s = 150 mod 45 = 15. Label 16 reads 16 - 120 + 135 = 31 at draw 120.
         {"three digits",
          150,
          {{15, {45}}, {120, {31}}},
-         Cells(Concat({{16, 15}, Range(17, 45), Range(1, 14)})),
+         Cells(Concat({{16, 15}, Range(17, 45), Range(1, 14)}), 45),
          "120 15 "},
         // Numbers outside the pool meet no diagonal.
         {"outside pool",
          100,
          {{0, {0, 46, 200, 255}}},
-         Cells(Concat({Range(10, 45), Range(1, 9)})),
+         Cells(Concat({Range(10, 45), Range(1, 9)}), 45),
          ""},
     };
     for (const Case &c : cases) {
@@ -171,7 +147,7 @@ TEST(Sync, StartValueZeroPutsThePoolSizeFirst) {
     // next draw holds 45 but lies after the selected one, so it is marked and not walked.
     const DrawTable draws = SparseDraws(Game7x45, 100, {{9, {45}}});
     const AnalysisRun run = RunSync(Game7x45, draws, 11);
-    EXPECT_EQ(run.ResultText, Cells(Concat({{45}, Range(1, 44)})) + "\r\n\r\n");
+    EXPECT_EQ(run.ResultText, Cells(Concat({{45}, Range(1, 44)}), 45) + "\r\n\r\n");
     const auto labelCells = run.At(25);
     ASSERT_EQ(labelCells.size(), 45u);
     EXPECT_EQ(labelCells[0]->font, clRed);
@@ -190,7 +166,7 @@ TEST(Sync, OldestDrawSelectedPutsItsNumbersFirst) {
                                             Range(10, 16),
                                             Range(18, 29),
                                             Range(31, 34)});
-    EXPECT_EQ(run.ResultText, Cells(labels) + "\r\n" + "00 00 00 00 00 \r\n");
+    EXPECT_EQ(run.ResultText, Cells(labels, 35) + "\r\n" + "00 00 00 00 00 \r\n");
 }
 
 // Without draws nothing is walked, whatever row is selected and whatever an earlier, longer
@@ -206,7 +182,7 @@ TEST(Sync, NoDrawsLoaded) {
          {Case{1, Concat({{45}, Range(1, 44)})}, Case{5, Concat({Range(41, 45), Range(1, 40)})}}) {
         SCOPED_TRACE(c.row);
         const AnalysisRun run = RunSync(Game7x45, draws, c.row);
-        EXPECT_EQ(run.ResultText, Cells(c.labels) + "\r\n\r\n");
+        EXPECT_EQ(run.ResultText, Cells(c.labels, 45) + "\r\n\r\n");
         EXPECT_TRUE(run.At(40).empty());
         EXPECT_EQ(run.At(100).size(), 45u);
     }

@@ -60,7 +60,7 @@ TEST(UnmatchedNumbers, SplitsThePoolByTheWindow) {
         SCOPED_TRACE(c.name);
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = c.row, .LastDrawsIndex = c.lastDrawsIndex};
-        EXPECT_EQ(Lines(::Run(UnmatchedNumbers, in).ResultText),
+        EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText),
                   Expected(c.length, Without(c.found), c.found));
     }
 }
@@ -68,7 +68,7 @@ TEST(UnmatchedNumbers, SplitsThePoolByTheWindow) {
 TEST(UnmatchedNumbers, EmptyTable) {
     const DrawTable draws(Game535.NumbersPerDraw);
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1, .LastDrawsIndex = -1};
-    const AnalysisRun run = ::Run(UnmatchedNumbers, in);
+    const AnalysisRun run = RunAnalysis(UnmatchedNumbers, in);
     EXPECT_EQ(Lines(run.ResultText), Expected(0, Range(1, 35), {}));
     // An empty row holds only its tally, in slot 0.
     ASSERT_EQ(run.At(70).size(), 1u);
@@ -80,7 +80,7 @@ TEST(UnmatchedNumbers, ChartRowsPackTheNumbers) {
     const DrawTable draws = SmallTable();
     // Selected: 3 4 5 6 7; next draw: 1 2 3 4 5.
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 2, .LastDrawsIndex = 0};
-    const AnalysisRun run = ::Run(UnmatchedNumbers, in);
+    const AnalysisRun run = RunAnalysis(UnmatchedNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(run.At(5)[0]->text, lines[0]);
@@ -108,23 +108,18 @@ TEST(UnmatchedNumbers, ChartRowsPackTheNumbers) {
 
 TEST(UnmatchedNumbers, CustomListKeepsTheWindowInTheTitles) {
     const DrawTable draws = SmallTable();
-    CustomList custom(Game535.NumbersPerDraw);
-    const std::vector<std::uint8_t> first = {9, 9, 0, 36, 255};
-    const std::vector<std::uint8_t> second = {35, 1, 0, 0, 0};
-    custom.PutCustomDraw(first, 0);
-    custom.PutCustomDraw(second, 1);
-    custom.CustomCount = 2;
+    CustomList custom = MakeCustom(Game535, {{9, 9, 0, 36, 255}, {35, 1}});
     const AnalysisInput in{.game = Game535,
                            .draws = draws,
                            .Row = 2,
                            .LastDrawsIndex = 0,
                            .CustomMode = true,
                            .CustomRows = &custom};
-    EXPECT_EQ(Lines(::Run(UnmatchedNumbers, in).ResultText),
+    EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText),
               Expected(1, Without({1, 9, 35}), {1, 9, 35}));
 
     custom.CustomCount = 0;
-    EXPECT_EQ(Lines(::Run(UnmatchedNumbers, in).ResultText), Expected(1, Range(1, 35), {}));
+    EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText), Expected(1, Range(1, 35), {}));
 }
 
 } // namespace
