@@ -64,12 +64,16 @@ void RegisterAnalysis(const Game &game, int option, const Row &row, const Mode *
     RegisterWithBudget(name, AnalysisBudgetMs, [=](benchmark::State &state) {
         const AnalysisInput in =
             FullInput(game, row.Of(FullDrawTable(game).DrawCount), mode ? mode->Apply : nullptr);
+        std::size_t commands = 0;
         for (auto _ : state) {
             ChartBitmap chart(game.ChartWidth(), ChartHeight);
             ChartWriter writer(chart, in);
             RunOption(option, in, writer);
             benchmark::DoNotOptimize(writer.ResultText());
+            commands = chart.Commands().size();
         }
+        // The drawing calls of one run: what the rendering of a dispatch has to paint.
+        state.counters["calls"] = static_cast<double>(commands);
     });
 }
 
