@@ -1,7 +1,9 @@
 #include "support.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include "main/main_5x36.h"
 
@@ -87,6 +89,49 @@ bool ShowActive(TForm1 &form) {
     form.show();
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);
+}
+
+void ScriptedDialogs::ShowMessage(QWidget *, const std::string &text) {
+    Messages.push_back(text);
+}
+
+void ScriptedDialogs::ShowError(QWidget *, const std::string &text) {
+    Errors.push_back(text);
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget *, const QString &) {
+    ++FileDialogs;
+    return Path;
+}
+
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget *, const QString &) {
+    ++FileDialogs;
+    return Path;
+}
+
+bool RunModal(QDialog &dialog, const std::function<void()> &action) {
+    bool ended = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        action();
+        if (dialog.isVisible()) {
+            ended = false;
+            dialog.QDialog::done(QDialog::Rejected);
+        }
+    });
+    dialog.exec();
+    return ended;
+}
+
+QByteArray ReadAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 } // namespace WindowTest

@@ -1,8 +1,5 @@
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "dialogs/Unit_custom.h"
@@ -12,6 +9,9 @@
 #include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
+#include "support.h"
+
+using namespace WindowTest;
 
 using Lines = std::vector<std::string>;
 using Row = std::vector<int>;
@@ -19,44 +19,14 @@ using Row = std::vector<int>;
 namespace {
 const Game Game7x45{7, 45};
 
-class ScriptedDialogs : public PlatformDialogs {
-public:
-    std::vector<std::string> Messages;
-    std::vector<std::string> Errors;
-    std::optional<QString> Path; // what the next file dialog answers; nothing is a cancel
-    int FileDialogs = 0;
-
-    void ShowMessage(QWidget *, const std::string &text) override { Messages.push_back(text); }
-    void ShowError(QWidget *, const std::string &text) override { Errors.push_back(text); }
-    std::optional<QString> OpenFile(QWidget *, const QString &) override {
-        ++FileDialogs;
-        return Path;
-    }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override {
-        ++FileDialogs;
-        return Path;
-    }
-};
-
 Row CustomRow(const CustomList &list, int r) {
     std::vector<std::uint8_t> draw(list.NumbersPerDraw());
     list.GetCustomDraw(draw, r);
     return {draw.begin(), draw.end()};
 }
-
-QByteArray ReadAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 } // namespace
 
-class TestCustomDialog : public QObject {
+class TestCustomDialog : public QObject, private DialogTest<TForm_Custom> {
     Q_OBJECT
 private slots:
     void init();
@@ -71,22 +41,10 @@ private slots:
     void saveWritesTheMemoTextAndLoadReplacesIt();
     void cancelledOrFailedFileDialogsChangeNothing();
     void okRedrawsTheMainWindowsCustomMode();
-
-private:
-    ScriptedDialogs scripted;
-    TForm_Custom *form = nullptr;
-    int dispatches = 0;
-    QTemporaryDir dir;
-
-    // Shows the dialog modally, does Action inside it, and reports whether the modal run ended.
-    bool RunModal(const std::function<void()> &action);
 };
 
 void TestCustomDialog::init() {
-    scripted = ScriptedDialogs();
-    SetDialogs(&scripted);
-    form = new TForm_Custom(Game7x45);
-    dispatches = 0;
+    StartDialog(Game7x45);
     form->Dispatch = [this] {
         ++dispatches;
         QVERIFY2(!form->isVisible(), "the dialog closes before the dispatcher runs");
@@ -94,23 +52,7 @@ void TestCustomDialog::init() {
 }
 
 void TestCustomDialog::cleanup() {
-    delete form;
-    form = nullptr;
-    SetDialogs(nullptr);
-}
-
-bool TestCustomDialog::RunModal(const std::function<void()> &action) {
-    bool ended = true;
-    QTimer::singleShot(0, form, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        action();
-        if (form->isVisible()) {
-            ended = false;
-            form->reject();
-        }
-    });
-    form->exec();
-    return ended;
+    EndDialog();
 }
 
 void TestCustomDialog::createdHiddenEmptyAndLaidOutForItsHeight() {

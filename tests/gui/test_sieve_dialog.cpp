@@ -1,10 +1,7 @@
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "dialogs/Form_Seive.h"
@@ -16,6 +13,9 @@
 #include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
+#include "support.h"
+
+using namespace WindowTest;
 
 using Lines = std::vector<std::string>;
 using Row = std::vector<int>;
@@ -23,57 +23,12 @@ using Row = std::vector<int>;
 namespace {
 const Game Game7x45{7, 45};
 
-class ScriptedDialogs : public PlatformDialogs {
-public:
-    std::vector<std::string> Messages;
-    std::vector<std::string> Errors;
-    std::optional<QString> Path; // what the next file dialog answers; nothing is a cancel
-    int FileDialogs = 0;
-
-    void ShowMessage(QWidget *, const std::string &text) override { Messages.push_back(text); }
-    void ShowError(QWidget *, const std::string &text) override { Errors.push_back(text); }
-    std::optional<QString> OpenFile(QWidget *, const QString &) override {
-        ++FileDialogs;
-        return Path;
-    }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override {
-        ++FileDialogs;
-        return Path;
-    }
-};
-
-// Shows Dialog modally, does Action inside it, and reports whether the modal run ended.
-bool RunModalOn(TForm_Sieve &dialog, const std::function<void()> &action) {
-    bool ended = true;
-    QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        action();
-        if (dialog.isVisible()) {
-            ended = false;
-            dialog.QDialog::done(QDialog::Rejected); // leave the loop without the close handler
-        }
-    });
-    dialog.exec();
-    return ended;
-}
-
 Row RowOf(const SieveTables::Table &table, int r) {
     return {table[r].begin(), table[r].end()};
 }
-
-QByteArray ReadAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 } // namespace
 
-class TestSieveDialog : public QObject {
+class TestSieveDialog : public QObject, private DialogTest<TForm_Sieve> {
     Q_OBJECT
 private slots:
     void init();
@@ -87,33 +42,14 @@ private slots:
     void loadSplitsAtTheMarkerAndParsesNothing();
     void cancelledOrFailedFileDialogsChangeNothing();
     void closingRedrawsTheMainWindowsSieveAnalysis();
-
-private:
-    ScriptedDialogs scripted;
-    TForm_Sieve *form = nullptr;
-    int dispatches = 0;
-    QTemporaryDir dir;
-
-    // Shows the dialog modally, does Action inside it, and reports whether the modal run ended.
-    bool RunModal(const std::function<void()> &action);
 };
 
 void TestSieveDialog::init() {
-    scripted = ScriptedDialogs();
-    SetDialogs(&scripted);
-    form = new TForm_Sieve(Game7x45);
-    dispatches = 0;
-    form->Dispatch = [this] { ++dispatches; };
+    StartDialog(Game7x45);
 }
 
 void TestSieveDialog::cleanup() {
-    delete form;
-    form = nullptr;
-    SetDialogs(nullptr);
-}
-
-bool TestSieveDialog::RunModal(const std::function<void()> &action) {
-    return RunModalOn(*form, action);
+    EndDialog();
 }
 
 void TestSieveDialog::createdHiddenWithDefaultListsApplied() {
@@ -293,7 +229,7 @@ void TestSieveDialog::closingRedrawsTheMainWindowsSieveAnalysis() {
 
     sieve.Memo1->SetText("2 3 4 5 6 7 8\r\n1 2 3 4 5 6 7");
     sieve.Memo2->SetText("40 41 42 43 44 45 1\r\n3 3 3 3 3 3 3");
-    QVERIFY(RunModalOn(sieve, [&] { sieve.close(); }));
+    QVERIFY(WindowTest::RunModal(sieve, [&] { sieve.close(); }));
     const std::string after = mainWindow.ResultText;
     QVERIFY(after != before);
     mainWindow.StringGrid1Click();
