@@ -1,16 +1,14 @@
 #include "dialogs/Form_Seive.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 
 #include "dialogs/number_lists_sieve.h"
 #include "main/main_5x36.h"
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
+#include "platform/list_dialog.h"
 #include "platform/memo.h"
-#include "platform/text_file.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "ui_Form_Seive.h"
@@ -89,8 +87,7 @@ void TForm_Sieve::done(int result) {
 }
 
 void TForm_Sieve::showEvent(QShowEvent *event) {
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     QDialog::showEvent(event);
 }
 
@@ -99,34 +96,22 @@ void TForm_Sieve::Button_OKClick() {
 }
 
 void TForm_Sieve::xpButton_SaveClick() {
-    Guarded(this, [this] {
-        if (const std::optional<QString> path = Dialogs().SaveFile(this, QString()))
-            SaveSieveFile(*path);
-    });
+    SaveButtonClick(this, [this](const QString &path) { SaveSieveFile(path); });
 }
 
 void TForm_Sieve::xpButton_LoadClick() {
-    Guarded(this, [this] {
-        if (const std::optional<QString> path = Dialogs().OpenFile(this, QString()))
-            LoadSieveFile(*path);
-    });
+    LoadButtonClick(this, [this](const QString &path) { LoadSieveFile(path); });
 }
 
 bool TForm_Sieve::SaveSieveFile(const QString &path) {
-    const QString error = WriteTextFile(path, JoinSieveFile(Memo1->Lines(), Memo2->Lines()));
-    if (error.isEmpty())
-        return true;
-    Dialogs().ShowError(this, error.toLatin1().toStdString());
-    return false;
+    return WriteListFile(this, path, JoinSieveFile(Memo1->Lines(), Memo2->Lines()));
 }
 
 bool TForm_Sieve::LoadSieveFile(const QString &path) {
-    const TextFile file = ReadTextFile(path);
-    if (!file.Ok()) {
-        Dialogs().ShowError(this, file.Error.toLatin1().toStdString());
+    const std::optional<std::string> bytes = ReadListFile(this, path);
+    if (!bytes)
         return false;
-    }
-    const SieveFileParts parts = SplitSieveFile(file.Bytes);
+    const SieveFileParts parts = SplitSieveFile(*bytes);
     Memo1->SetLines(parts.More);
     Memo2->SetLines(parts.Less);
     return true;

@@ -1,15 +1,13 @@
 #include "dialogs/Unit_custom.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "dialogs/number_lists_custom.h"
 #include "main/main_5x36.h"
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
+#include "platform/list_dialog.h"
 #include "platform/memo.h"
-#include "platform/text_file.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "ui_Unit_custom.h"
@@ -59,8 +57,7 @@ void TForm_Custom::resizeEvent(QResizeEvent *event) {
 }
 
 void TForm_Custom::showEvent(QShowEvent *event) {
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     QDialog::showEvent(event);
 }
 
@@ -81,33 +78,21 @@ void TForm_Custom::Button_OKClick() {
 }
 
 void TForm_Custom::xpButton_SaveClick() {
-    Guarded(this, [this] {
-        if (const std::optional<QString> path = Dialogs().SaveFile(this, QString()))
-            SaveCustomFile(*path);
-    });
+    SaveButtonClick(this, [this](const QString &path) { SaveCustomFile(path); });
 }
 
 void TForm_Custom::xpButton_LoadClick() {
-    Guarded(this, [this] {
-        if (const std::optional<QString> path = Dialogs().OpenFile(this, QString()))
-            LoadCustomFile(*path);
-    });
+    LoadButtonClick(this, [this](const QString &path) { LoadCustomFile(path); });
 }
 
 bool TForm_Custom::SaveCustomFile(const QString &path) {
-    const QString error = WriteTextFile(path, CustomFileBytes(Memo1->TextLines()));
-    if (error.isEmpty())
-        return true;
-    Dialogs().ShowError(this, error.toLatin1().toStdString());
-    return false;
+    return WriteListFile(this, path, CustomFileBytes(Memo1->TextLines()));
 }
 
 bool TForm_Custom::LoadCustomFile(const QString &path) {
-    const TextFile file = ReadTextFile(path);
-    if (!file.Ok()) {
-        Dialogs().ShowError(this, file.Error.toLatin1().toStdString());
+    const std::optional<std::string> bytes = ReadListFile(this, path);
+    if (!bytes)
         return false;
-    }
-    Memo1->SetText(CustomTextFromFile(file.Bytes));
+    Memo1->SetText(CustomTextFromFile(*bytes));
     return true;
 }

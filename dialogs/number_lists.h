@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,3 +61,10 @@ struct MemoCleaning {
 
     bool Ok() const { return BadLine < 0; }
 };
+
+// Cleans a memo's lines (as the memo reports them) and parses each one that holds a number into
+// at most parseCount numbers (1..MaxPoolSize), which onLine gets with the line's index, the
+// numbers not in the line being 0. Stops at the first line with a number above 2147483647.
+MemoCleaning
+CleanMemoLines(const std::vector<std::string> &memoLines, int parseCount,
+               const std::function<void(std::size_t, std::span<const std::uint8_t>)> &onLine = {});

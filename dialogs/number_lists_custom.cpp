@@ -7,23 +7,7 @@
 #include "main/draw_table.h"
 
 MemoCleaning CleanCustomLines(const std::vector<std::string> &memoLines, const Game &game) {
-    const int poolSize = std::clamp(game.PoolSize, 1, MaxPoolSize);
-    MemoCleaning cleaning;
-    for (std::size_t r = 0; r < memoLines.size(); ++r) {
-        std::string line = CleanMemoLine(memoLines[r]);
-        if (line.empty())
-            continue;
-        std::array<std::uint8_t, MaxPoolSize> buffer{};
-        const ParseResult parsed = ParseNumbers(line, std::span(buffer).first(poolSize));
-        if (!parsed.Ok()) {
-            cleaning.Lines.clear();
-            cleaning.BadLine = static_cast<int>(r);
-            cleaning.BadToken = parsed.BadToken;
-            return cleaning;
-        }
-        cleaning.Lines.push_back(std::move(line));
-    }
-    return cleaning;
+    return CleanMemoLines(memoLines, game.PoolSize);
 }
 
 int FillCustomList(const std::vector<std::string> &memoLines, CustomList &list) {

@@ -21,32 +21,21 @@ MemoCleaning ApplySieveMemo(const std::vector<std::string> &memoLines, const Gam
     const int poolSize = std::clamp(game.PoolSize, k, MaxPoolSize);
 
     // Rows are worked out first and stored only when every line parsed, so a failed apply
-    // leaves the table as the user last confirmed it.
-    MemoCleaning cleaning;
+    // leaves the table as the user last confirmed it. The parse takes PoolSize numbers a line;
+    // any further ones are dropped.
     std::vector<std::pair<int, std::array<std::uint8_t, MaxNumbersPerDraw>>> rows;
-    for (std::size_t r = 0; r < memoLines.size(); ++r) {
-        std::string line = CleanMemoLine(memoLines[r]);
-        if (line.empty())
-            continue;
-        // The parse buffer holds PoolSize numbers; any further ones are dropped.
-        std::array<std::uint8_t, MaxPoolSize> buffer{};
-        const ParseResult parsed = ParseNumbers(line, std::span(buffer).first(poolSize));
-        if (!parsed.Ok()) {
-            cleaning.Lines.clear();
-            cleaning.BadLine = static_cast<int>(r);
-            cleaning.BadToken = parsed.BadToken;
-            return cleaning;
-        }
-        // The table has K rows: a line past them stays in the memo and fills nothing.
-        if (r < static_cast<std::size_t>(k)) {
-            std::array<std::uint8_t, MaxNumbersPerDraw> row{};
-            std::copy_n(buffer.begin(), k, row.begin());
-            rows.emplace_back(static_cast<int>(r), row);
-        }
-        cleaning.Lines.push_back(std::move(line));
-    }
-    for (const auto &[index, row] : rows)
-        std::copy_n(row.begin(), k, table[index].begin());
+    MemoCleaning cleaning = CleanMemoLines(
+        memoLines, poolSize, [&](std::size_t r, std::span<const std::uint8_t> numbers) {
+            // The table has K rows: a line past them stays in the memo and fills nothing.
+            if (r < static_cast<std::size_t>(k)) {
+                std::array<std::uint8_t, MaxNumbersPerDraw> row{};
+                std::copy_n(numbers.begin(), k, row.begin());
+                rows.emplace_back(static_cast<int>(r), row);
+            }
+        });
+    if (cleaning.Ok())
+        for (const auto &[index, row] : rows)
+            std::copy_n(row.begin(), k, table[index].begin());
     return cleaning;
 }
 

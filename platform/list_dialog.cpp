@@ -1,0 +1,46 @@
+#include "platform/list_dialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+#include "platform/event_guard.h"
+#include "platform/text_file.h"
+
+void CenterOnScreen(QWidget *dialog) {
+    if (const QScreen *screen =
+            dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+void SaveButtonClick(QWidget *dialog, const std::function<void(const QString &)> &work) {
+    Guarded(dialog, [&] {
+        if (const std::optional<QString> path = Dialogs().SaveFile(dialog, QString()))
+            work(*path);
+    });
+}
+
+void LoadButtonClick(QWidget *dialog, const std::function<void(const QString &)> &work) {
+    Guarded(dialog, [&] {
+        if (const std::optional<QString> path = Dialogs().OpenFile(dialog, QString()))
+            work(*path);
+    });
+}
+
+bool WriteListFile(QWidget *dialog, const QString &path, const std::string &bytes) {
+    const QString error = WriteTextFile(path, bytes);
+    if (error.isEmpty())
+        return true;
+    Dialogs().ShowError(dialog, error.toLatin1().toStdString());
+    return false;
+}
+
+std::optional<std::string> ReadListFile(QWidget *dialog, const QString &path) {
+    TextFile file = ReadTextFile(path);
+    if (!file.Ok()) {
+        Dialogs().ShowError(dialog, file.Error.toLatin1().toStdString());
+        return std::nullopt;
+    }
+    return std::move(file.Bytes);
+}
