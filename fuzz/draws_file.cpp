@@ -61,12 +61,12 @@ void CheckGame(std::string_view bytes, const Game &game) {
     Check(SplitLines(bytes) == lines);
 
     std::vector<ModelRow> rows;
-    std::string incorrect;
+    std::vector<std::size_t> incorrectLines;
     int correct = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ModelRow row;
         if (!ModelLine(lines[i], k, dated, row)) {
-            incorrect = std::to_string(i + 1) + " " + incorrect;
+            incorrectLines.push_back(i + 1);
             continue;
         }
         ++correct;
@@ -74,8 +74,19 @@ void CheckGame(std::string_view bytes, const Game &game) {
             rows.push_back(std::move(row));
     }
 
+    // Listed: the last MaxListedIncorrectLines incorrect lines, highest number first.
+    std::string incorrect;
+    for (std::size_t i = incorrectLines.size(); i-- > 0;)
+        if (incorrectLines.size() - i <= static_cast<std::size_t>(MaxListedIncorrectLines))
+            incorrect += std::to_string(incorrectLines[i]) + " ";
+    std::string message = "Error - incorrect lines: " + incorrect;
+    if (incorrectLines.size() > static_cast<std::size_t>(MaxListedIncorrectLines))
+        message +=
+            "and " + std::to_string(incorrectLines.size() - MaxListedIncorrectLines) + " more";
+
     const DrawsFileContents contents = ReadDrawsFile(bytes, game);
     Check(contents.IncorrectLines == incorrect);
+    Check(contents.IncorrectCount == static_cast<int>(incorrectLines.size()));
     Check(contents.LeftOut == correct - static_cast<int>(rows.size()));
     Check(contents.Taken == (dated || !rows.empty()));
     Check(contents.Rows.size() == rows.size());
@@ -91,7 +102,7 @@ void CheckGame(std::string_view bytes, const Game &game) {
             Check(got.Column1.empty());
         }
     }
-    Check(IncorrectLinesMessage(contents) == "Error - incorrect lines: " + incorrect);
+    Check(IncorrectLinesMessage(contents) == message);
     Check(!LeftOutMessage(contents).empty());
 }
 

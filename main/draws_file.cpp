@@ -6,21 +6,8 @@
 #include "main/draw_table.h"
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    ForEachLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -102,36 +89,43 @@ bool SplitDatedLine(std::string_view line, std::string &numbers, std::string &da
 DrawsFileContents ReadDrawsFile(std::string_view bytes, const Game &game) {
     const int k = game.NumbersPerDraw;
     const bool dated = game.Format() == DrawsFormat::Dated;
-    const std::vector<std::string> lines = SplitLines(bytes);
 
     DrawsFileContents contents;
-    std::vector<bool> correct(lines.size(), false);
     std::vector<DrawsFileRow> rows;
-    rows.reserve(std::min<std::size_t>(lines.size(), MaxDraws));
+    // The numbers of the last incorrect lines, oldest overwritten first.
+    std::vector<int> listed(MaxListedIncorrectLines);
+    int lineNumber = 0;
     int correctCount = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string numbersText, dateText, drawNo;
+    ForEachLine(bytes, [&](std::string_view line) {
+        ++lineNumber;
         DrawsFileRow row;
-        std::string numbersText, dateText, drawNo;
-        bool ok = dated ? SplitDatedLine(lines[i], numbersText, dateText, drawNo)
-                        : IsValidDrawLine(lines[i], k);
+        bool ok =
+            dated ? SplitDatedLine(line, numbersText, dateText, drawNo) : IsValidDrawLine(line, k);
         // A number beyond 32 bits cannot be stored: such a line is as incorrect as any other.
-        ok = ok && ParseNumbers(dated ? std::string_view(numbersText) : std::string_view(lines[i]),
-                                std::span(row.Numbers).first(k))
+        ok = ok && ParseNumbers(dated ? std::string_view(numbersText) : line,
+                                std::span(row.Numbers).first(static_cast<std::size_t>(k)))
                        .Ok();
-        correct[i] = ok;
-        if (!ok)
-            continue;
+        if (!ok) {
+            listed[static_cast<std::size_t>(contents.IncorrectCount % MaxListedIncorrectLines)] =
+                lineNumber;
+            ++contents.IncorrectCount;
+            return;
+        }
         ++correctCount;
         if (rows.size() >= static_cast<std::size_t>(MaxDraws))
-            continue;
+            return;
         SortBytes(row.Numbers.data(), k);
         row.Column0 = drawNo;
         row.Column1 = dateText;
         rows.push_back(std::move(row));
+    });
+
+    const int shown = std::min(contents.IncorrectCount, MaxListedIncorrectLines);
+    for (int i = 1; i <= shown; ++i) {
+        const int slot = (contents.IncorrectCount - i) % MaxListedIncorrectLines;
+        contents.IncorrectLines += std::to_string(listed[static_cast<std::size_t>(slot)]) + " ";
     }
-    for (std::size_t i = lines.size(); i-- > 0;)
-        if (!correct[i])
-            contents.IncorrectLines += std::to_string(i + 1) + " ";
 
     contents.LeftOut = correctCount - static_cast<int>(rows.size());
     if (!dated)
@@ -143,7 +137,11 @@ DrawsFileContents ReadDrawsFile(std::string_view bytes, const Game &game) {
 }
 
 std::string IncorrectLinesMessage(const DrawsFileContents &contents) {
-    return "Error - incorrect lines: " + contents.IncorrectLines;
+    std::string text = "Error - incorrect lines: " + contents.IncorrectLines;
+    if (contents.IncorrectCount > MaxListedIncorrectLines)
+        text +=
+            "and " + std::to_string(contents.IncorrectCount - MaxListedIncorrectLines) + " more";
+    return text;
 }
 
 std::string LeftOutMessage(const DrawsFileContents &contents) {

@@ -14,6 +14,24 @@
 // a line end counts when it is not empty.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// The same lines, handed one at a time to `line` as views into bytes, without copying them.
+template <class LineHandler> void ForEachLine(std::string_view bytes, LineHandler line) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos)
+        bytes = bytes.substr(0, nul);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        line(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        line(bytes.substr(start));
+}
+
 // Plain format: blanks and digits only, exactly K numbers.
 bool IsValidDrawLine(std::string_view line, int numbersPerDraw);
 
@@ -28,9 +46,15 @@ struct DrawsFileRow {
     std::string Column1;                                   // date (dated format), else empty
 };
 
+// A message box lists at most this many incorrect lines: a file of millions of empty lines must
+// not freeze the window behind a message of megabytes.
+constexpr int MaxListedIncorrectLines = 1000;
+
 struct DrawsFileContents {
-    // For each incorrect line, newest-numbered first: its 1-based number and a blank.
+    // For each incorrect line, highest number first: its 1-based number and a blank. Only the
+    // last MaxListedIncorrectLines of the file are listed; IncorrectCount counts them all.
     std::string IncorrectLines;
+    int IncorrectCount = 0;
     // The draws taken, newest first; never more than MaxDraws.
     std::vector<DrawsFileRow> Rows;
     // Correct lines past MaxDraws that were not taken (the oldest ones).

@@ -41,10 +41,13 @@ QByteArray DrawLine(const Game &game, int index) {
     return line;
 }
 
+// The message when every one of `lines` lines is incorrect: the highest-numbered are listed.
 std::string AllIncorrect(int lines) {
     std::string text = "Error - incorrect lines: ";
-    for (int i = lines; i >= 1; --i)
+    for (int i = lines; i >= 1 && i > lines - MaxListedIncorrectLines; --i)
         text += std::to_string(i) + " ";
+    if (lines > MaxListedIncorrectLines)
+        text += "and " + std::to_string(lines - MaxListedIncorrectLines) + " more";
     return text;
 }
 

@@ -34,10 +34,19 @@ std::string DrawLine(const Game &game, int index) {
 }
 
 // "n n-1 ... 1 ": every line from 1 to n incorrect.
+// The listed part of the incorrect-lines text when every one of `lines` lines is incorrect.
 std::string AllIncorrect(int lines) {
     std::string text;
-    for (int i = lines; i >= 1; --i)
+    for (int i = lines; i >= 1 && i > lines - MaxListedIncorrectLines; --i)
         text += std::to_string(i) + " ";
+    return text;
+}
+
+// The message when every one of `lines` lines is incorrect.
+std::string AllIncorrectMessage(int lines) {
+    std::string text = "Error - incorrect lines: " + AllIncorrect(lines);
+    if (lines > MaxListedIncorrectLines)
+        text += "and " + std::to_string(lines - MaxListedIncorrectLines) + " more";
     return text;
 }
 
@@ -107,6 +116,11 @@ TEST(HostileDrawsFile, LoneCarriageReturnsEndLines) {
         EXPECT_EQ(contents.IncorrectLines, c.incorrect);
         EXPECT_EQ(contents.Rows.size(), c.rows);
     }
+    // The message lists the highest-numbered lines and counts the rest.
+    const DrawsFileContents crs = ReadDrawsFile(std::string(100000, '\r'), Plain);
+    EXPECT_EQ(crs.IncorrectCount, 100000);
+    EXPECT_EQ(IncorrectLinesMessage(crs), AllIncorrectMessage(100000));
+    EXPECT_TRUE(IncorrectLinesMessage(crs).ends_with(" 99001 and 99000 more"));
 }
 
 TEST(HostileDrawsFile, TwiceTheCapacityTakesTheNewestDraws) {
@@ -169,8 +183,7 @@ TEST(HostileDrawsFile, EveryByteValueOverAndOverIsOnlyIncorrectLines) {
     for (const Game &game : {Plain, Dated}) {
         SCOPED_TRACE(game.Name());
         const DrawsFileContents contents = ReadDrawsFile(bytes, game);
-        EXPECT_EQ(IncorrectLinesMessage(contents),
-                  "Error - incorrect lines: " + AllIncorrect(lines));
+        EXPECT_EQ(IncorrectLinesMessage(contents), AllIncorrectMessage(lines));
         EXPECT_TRUE(contents.Rows.empty());
     }
 }
