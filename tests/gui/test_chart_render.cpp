@@ -1,0 +1,215 @@
+// The chart renderer against plain QPainter painting of the same display list: every option's
+// chart on real draws, the image's edges, and more distinct texts than the renderer keeps shaped.
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+
+#include "analyses/options.h"
+#include "main/draws_file.h"
+#include "platform/chart_render.h"
+#include "platform/colors.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Each text as a filled box and drawText, each line pixel by pixel: slow and plainly right.
+QImage PaintedChart(const ChartBitmap &chart) {
+    QImage image(std::max(chart.Width, 1), std::max(chart.Height, 1), QImage::Format_RGB32);
+    image.fill(ToQColor(chart.Background()));
+    QPainter painter(&image);
+    const QFont font = ChartFont();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const auto plot = [&](int x, int y, const QColor &colour) {
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+            painter.fillRect(QRect(x, y, 1, 1), colour);
+    };
+    for (const ChartCommand &command : chart.Commands()) {
+        if (command.kind == ChartCommand::Kind::Line) {
+            // Bresenham from the start, the end point left out.
+            int x0 = command.x0, y0 = command.y0;
+            const int x1 = command.x1, y1 = command.y1;
+            const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+            const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+            int error = dx + dy;
+            while (x0 != x1 || y0 != y1) {
+                plot(x0, y0, ToQColor(command.font));
+                const int twice = 2 * error;
+                if (twice >= dy) {
+                    error += dy;
+                    x0 += sx;
+                }
+                if (twice <= dx) {
+                    error += dx;
+                    y0 += sy;
+                }
+            }
+            continue;
+        }
+        const QString text =
+            QString::fromLatin1(command.text.data(), static_cast<qsizetype>(command.text.size()));
+        painter.fillRect(
+            QRect(command.x0, command.y0, metrics.horizontalAdvance(text), metrics.height()),
+            ToQColor(command.brush));
+        painter.setPen(ToQColor(command.font));
+        painter.drawText(QPoint(command.x0, command.y0 + metrics.ascent()), text);
+    }
+    return image;
+}
+
+// Empty when both images are the same; otherwise where they first differ.
+QString FirstDifference(const QImage &rendered, const QImage &painted) {
+    if (rendered.size() != painted.size())
+        return QStringLiteral("size %1x%2, painted %3x%4")
+            .arg(rendered.width())
+            .arg(rendered.height())
+            .arg(painted.width())
+            .arg(painted.height());
+    if (rendered == painted)
+        return {};
+    for (int y = 0; y < rendered.height(); ++y)
+        for (int x = 0; x < rendered.width(); ++x)
+            if (rendered.pixel(x, y) != painted.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2): %3, painted %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(rendered.pixel(x, y), 8, 16)
+                    .arg(painted.pixel(x, y), 8, 16);
+    return {};
+}
+
+void CompareWithPainting(const ChartBitmap &chart) {
+    const QString difference = FirstDifference(RenderChart(chart), PaintedChart(chart));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The made-up draws file of the game from samples/.
+DrawTable SampleDraws(const Game &game) {
+    const TextFile file =
+        ReadTextFile(QStringLiteral(QUORVEL_SAMPLES "/") + QString::fromStdString(game.Name()) +
+                     QStringLiteral(".txt"));
+    DrawTable draws(game.NumbersPerDraw);
+    if (!file.Ok())
+        return draws;
+    const DrawsFileContents contents = ReadDrawsFile(file.Bytes, game);
+    for (const DrawsFileRow &row : contents.Rows)
+        draws.PutDraw(row.Numbers, draws.DrawCount++);
+    return draws;
+}
+
+} // namespace
+
+class TestChartRender : public QObject {
+    Q_OBJECT
+private slots:
+    void everyOptionMatchesPainting_data();
+    void everyOptionMatchesPainting();
+    void edgesColoursAndLinesMatchPainting();
+    void manyDistinctTextsMatchPainting();
+};
+
+void TestChartRender::everyOptionMatchesPainting_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("modes");
+    // Plain and dated draws, the narrowest and the widest pool; a row with a next draw marks.
+    for (const auto &[game, name] : {std::pair{0, "7x45"}, {9, "5x35"}, {15, "5x59"}})
+        for (const int row : {1, 2, 40})
+            for (const bool modes : {false, true})
+                QTest::addRow("%s row %d%s", name, row, modes ? " median custom" : "")
+                    << game << row << modes;
+}
+
+void TestChartRender::everyOptionMatchesPainting() {
+    QFETCH(int, game);
+    QFETCH(int, row);
+    QFETCH(bool, modes);
+    const Game &g = Games[static_cast<std::size_t>(game)];
+    const DrawTable draws = SampleDraws(g);
+    QVERIFY(draws.DrawCount > row);
+    CustomList custom(g.NumbersPerDraw);
+    for (int i = 0; i < 30; ++i) {
+        std::array<std::uint8_t, MaxNumbersPerDraw> numbers{};
+        draws.GetDraw(numbers, i + 3);
+        custom.PutCustomDraw(numbers, custom.CustomCount++);
+    }
+    SieveTables sieve;
+    for (int i = 0; i < g.NumbersPerDraw; ++i)
+        for (int j = 0; j <= i; ++j) {
+            sieve.SieveMore[i][j] = static_cast<std::uint8_t>(j + 1);
+            sieve.SieveLess[i][j] = static_cast<std::uint8_t>(i + 1);
+        }
+    AnalysisInput in{g, draws};
+    in.Row = row;
+    in.LastDrawsIndex = 60;
+    in.Median = modes;
+    in.CustomMode = modes;
+    in.Sieve = &sieve;
+    in.CustomRows = &custom;
+    in.DecimalSeparator = ',';
+    for (int option = 0; option < OptionCount; ++option) {
+        ChartBitmap chart(g.ChartWidth(), ChartHeight);
+        ChartWriter writer(chart, in);
+        RunOption(option, in, writer);
+        DrawGridOverlay(chart, g.PoolSize, g.GridStep(), option % 3);
+        QVERIFY2(!chart.Commands().empty(), Options[static_cast<std::size_t>(option)].ItemText);
+        CompareWithPainting(chart);
+        if (QTest::currentTestFailed())
+            QFAIL(Options[static_cast<std::size_t>(option)].ItemText);
+        // Drawn again from what the first run kept.
+        CompareWithPainting(chart);
+    }
+}
+
+void TestChartRender::edgesColoursAndLinesMatchPainting() {
+    ChartBitmap chart(90, 50);
+    chart.BrushColor = clSilver;
+    chart.Clear();
+    const struct {
+        int x, y;
+        TColor font, brush;
+        const char *text;
+    } texts[] = {
+        {-7, 3, clRed, clYellow, "07 "},    // cut by the left edge
+        {80, 10, clBlack, clWhite, "59 "},  // by the right edge
+        {20, -6, clBlue, clLime, "(12)"},   // by the top
+        {30, 44, clWhite, clBlack, "gjpq"}, // by the bottom, descenders
+        {85, 46, clRed, clBlue, "88"},      // by two edges
+        {-500, 20, clRed, clBlue, "gone"},  // wholly outside
+        {10, 25, clRed, clYellow, ""},      // nothing to draw
+        {2, 20, clBlack, clWhite, "Seive: Occurence 1.05 <-->"},
+        {12, 22, clLime, clRed, "07 "}, // over the text before it
+    };
+    for (const auto &t : texts) {
+        chart.FontColor = t.font;
+        chart.BrushColor = t.brush;
+        chart.TextOut(t.x, t.y, t.text);
+    }
+    const QLine lines[] = {{-10, 5, 100, 5}, {45, -3, 45, 60}, {0, 0, 89, 49},
+                           {89, 0, -5, 60},  {60, 49, 60, 10}, {70, 30, 70, 30}};
+    for (const QLine &line : lines) {
+        chart.PenColor = line.x1() == line.x2() ? clRed : clBlue;
+        chart.MoveTo(line.x1(), line.y1());
+        chart.LineTo(line.x2(), line.y2());
+    }
+    CompareWithPainting(chart);
+}
+
+void TestChartRender::manyDistinctTextsMatchPainting() {
+    // Far more texts than any chart shows, so whatever the renderer keeps must be let go.
+    for (int round = 0; round < 3; ++round) {
+        ChartBitmap chart(700, 640);
+        int value = round * 3000;
+        for (int y = 0; y < 640; y += 13)
+            for (int x = 0; x < 700; x += 14 + (value % 40)) {
+                chart.FontColor = value % 2 != 0 ? clRed : clBlack;
+                chart.BrushColor = value % 3 != 0 ? clWhite : clYellow;
+                chart.TextOut(x, y, std::to_string(value++));
+            }
+        CompareWithPainting(chart);
+    }
+}
+
+QTEST_MAIN(TestChartRender)
+#include "test_chart_render.moc"
