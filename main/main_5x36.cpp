@@ -198,8 +198,11 @@ void TForm1::LoadDrawsFile(const QString &FileName) {
     const int k = game.NumbersPerDraw;
     if (!dated)
         StringGrid1->SetColCount(k + 2);
+    const TStringGridUpdate batch(*StringGrid1);
     StringGrid1->SetRowCount(count + 1);
     Draws.DrawCount = 0;
+    // A number is a byte: each text is made once and shared by every cell that shows it.
+    std::array<QString, 256> numberTexts;
     for (int i = 0; i < count; ++i) {
         const DrawsFileRow &row = contents.Rows[static_cast<std::size_t>(i)];
         StringGrid1->SetCells(0, i + 1, Latin1(row.Column0));
@@ -207,9 +210,13 @@ void TForm1::LoadDrawsFile(const QString &FileName) {
             StringGrid1->SetCells(1, i + 1, Latin1(row.Column1));
         Draws.PutDraw(std::span(row.Numbers).first(static_cast<std::size_t>(k)), i);
         ++Draws.DrawCount;
-        for (int j = 0; j < k; ++j)
-            StringGrid1->SetCells(j + 2, i + 1,
-                                  QString::number(row.Numbers[static_cast<std::size_t>(j)]));
+        for (int j = 0; j < k; ++j) {
+            const std::uint8_t number = row.Numbers[static_cast<std::size_t>(j)];
+            QString &text = numberTexts[number];
+            if (text.isNull())
+                text = QString::number(number);
+            StringGrid1->SetCells(j + 2, i + 1, text);
+        }
     }
     if (!dated) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

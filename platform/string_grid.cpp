@@ -209,11 +209,27 @@ QString TStringGrid::Cells(int c, int r) const {
 
 void TStringGrid::SetCells(int c, int r, const QString &text) {
     model->SetCell(c, r, text);
-    // Repaints coalesce; a whole file's cells cost one paint.
-    if (r == 0)
+    (r == 0 ? headingChanged : cellsChanged) = true;
+    if (updating == 0)
+        RepaintChanged();
+}
+
+void TStringGrid::BeginUpdate() {
+    ++updating;
+}
+
+void TStringGrid::EndUpdate() {
+    if (updating > 0 && --updating == 0)
+        RepaintChanged();
+}
+
+void TStringGrid::RepaintChanged() {
+    // Asking for a repaint walks up the widget tree: a whole file's cells ask once.
+    if (headingChanged)
         horizontalHeader()->viewport()->update();
-    else
+    if (cellsChanged)
         viewport()->update();
+    headingChanged = cellsChanged = false;
 }
 
 int TStringGrid::ColWidths(int c) const {

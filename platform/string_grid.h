@@ -29,6 +29,9 @@ public:
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString &text);
+    // Cells set between BeginUpdate and the matching EndUpdate are repainted once, at the end.
+    void BeginUpdate();
+    void EndUpdate();
 
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -65,7 +68,23 @@ private:
     TStringGridModel *model;
     int row = 1;
     int col = 0;
+    int updating = 0;
+    bool headingChanged = false;
+    bool cellsChanged = false;
 
     void ApplyCurrent();
+    void RepaintChanged();
     friend class TStringGridDelegate;
+};
+
+// Holds a grid's repaints back for as long as it lives.
+class TStringGridUpdate {
+public:
+    explicit TStringGridUpdate(TStringGrid &grid) : grid(grid) { grid.BeginUpdate(); }
+    ~TStringGridUpdate() { grid.EndUpdate(); }
+    TStringGridUpdate(const TStringGridUpdate &) = delete;
+    TStringGridUpdate &operator=(const TStringGridUpdate &) = delete;
+
+private:
+    TStringGrid &grid;
 };

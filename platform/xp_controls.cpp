@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 
 QFont FormFont() {
@@ -128,25 +129,22 @@ void TxpCheckBox::paintEvent(QPaintEvent *) {
     }
 }
 
-TxpComboBox::TxpComboBox(QWidget *parent) : QComboBox(parent) {
+TxpComboBox::TxpComboBox(QWidget *parent) : QComboBox(parent), items(new QStringListModel(this)) {
     setFont(FormFont());
     setEditable(false);
+    // A whole list is swapped in at once: "Use Last Draws:" takes ten thousand items per load.
+    setModel(items);
     setItemDelegate(new FixedHeightDelegate(this));
     view()->setFont(FormFont());
     connect(this, &QComboBox::activated, this, &TxpComboBox::OnChange);
 }
 
 QStringList TxpComboBox::Items() const {
-    QStringList items;
-    items.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        items.append(itemText(i));
-    return items;
+    return items->stringList();
 }
 
-void TxpComboBox::SetItems(const QStringList &items) {
-    clear();
-    addItems(items);
+void TxpComboBox::SetItems(const QStringList &list) {
+    items->setStringList(list);
     setCurrentIndex(-1);
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/colors.h"
 
+class QStringListModel;
+
 // The forms' font: 8 points on the platform's sans-serif face, 11 pixels high on any screen.
 QFont FormFont();
 
@@ -92,4 +94,5 @@ protected:
 
 private:
     TColor color = clWindow;
+    QStringListModel *items;
 };
