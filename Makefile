@@ -21,7 +21,7 @@ run: build
 	./$(BUILD)/quorvel_$(GAME) samples/$(GAME).txt
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QTEST_DISABLE_STACK_DUMP=1 ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/quorvel_bench
