@@ -32,10 +32,7 @@ TForm_Sieve::TForm_Sieve(const Game &game, QWidget *parent)
     xpButton_Save = ui->xpButton_Save;
     xpButton_Load = ui->xpButton_Load;
 
-    Dispatch = [] {
-        if (Form1)
-            Form1->StringGrid1Click();
-    };
+    Dispatch = DispatchMainWindow;
     connect(Button_OK, &TxpButton::OnClick, this, [this] { Button_OKClick(); });
     connect(xpButton_Save, &TxpButton::OnClick, this, [this] { xpButton_SaveClick(); });
     connect(xpButton_Load, &TxpButton::OnClick, this, [this] { xpButton_LoadClick(); });

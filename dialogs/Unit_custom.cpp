@@ -29,10 +29,7 @@ TForm_Custom::TForm_Custom(const Game &game, QWidget *parent)
     Memo1 = ui->Memo1;
     Memo1->SetVerticalScrollBar(true);
 
-    Dispatch = [] {
-        if (Form1)
-            Form1->StringGrid1Click();
-    };
+    Dispatch = DispatchMainWindow;
     connect(Button_OK, &TxpButton::OnClick, this, [this] { Button_OKClick(); });
     connect(xpButton_Save, &TxpButton::OnClick, this, [this] { xpButton_SaveClick(); });
     connect(xpButton_Load, &TxpButton::OnClick, this, [this] { xpButton_LoadClick(); });

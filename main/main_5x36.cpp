@@ -28,6 +28,11 @@
 
 TForm1 *Form1 = nullptr;
 
+void DispatchMainWindow() {
+    if (Form1)
+        Form1->StringGrid1Click();
+}
+
 namespace {
 const char *const WebAddress = "www.quorvel.example";
 const char *const ReleaseDate = "18 May 2010";

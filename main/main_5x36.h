@@ -135,6 +135,10 @@ private:
 
 extern TForm1 *Form1;
 
+// Runs the main window's dispatcher when the main window exists: what the dialogs do when
+// their tables change.
+void DispatchMainWindow();
+
 // Creates the main window, then the Sieve dialog, then the Custom dialog, and runs the event
 // loop until the main window closes.
 int RunProgram(QApplication &app, const Game &game);
