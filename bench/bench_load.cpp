@@ -41,7 +41,7 @@ void RegisterLoad() {
                 }
                 DrawTable table(game.NumbersPerDraw);
                 for (auto _ : state) {
-                    const TextFile file = ReadTextFile(path);
+                    const TextFile file = ReadTextFile(path, MaxDrawsFileBytes);
                     Store(ReadDrawsFile(file.Bytes, game), game, table);
                     benchmark::DoNotOptimize(table.DrawCount);
                 }

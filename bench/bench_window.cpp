@@ -21,8 +21,8 @@ namespace {
 // No box may wait for a user here.
 class SilentDialogs : public PlatformDialogs {
 public:
-    void ShowMessage(QWidget *, const std::string &) override {}
-    void ShowError(QWidget *, const std::string &) override {}
+    void ShowMessage(QWidget *, const QString &) override {}
+    void ShowError(QWidget *, const QString &) override {}
     std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
     std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }
 };

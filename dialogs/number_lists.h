@@ -12,6 +12,10 @@
 
 #include "main/game.h"
 
+// The largest sieve or custom list file a Load reads: the lists hold at most MaxDraws short
+// lines, about 0.2 MB, and a memo with megabytes of text would freeze the dialog.
+constexpr std::int64_t MaxListFileBytes = 1024 * 1024;
+
 // "More" and "Less": K rows of K numbers each (rows and columns beyond K stay zero).
 struct SieveTables {
     using Table = std::array<std::array<std::uint8_t, MaxNumbersPerDraw>, MaxNumbersPerDraw>;

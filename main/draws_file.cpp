@@ -93,9 +93,9 @@ DrawsFileContents ReadDrawsFile(std::string_view bytes, const Game &game) {
     DrawsFileContents contents;
     std::vector<DrawsFileRow> rows;
     // The numbers of the last incorrect lines, oldest overwritten first.
-    std::vector<int> listed(MaxListedIncorrectLines);
-    int lineNumber = 0;
-    int correctCount = 0;
+    std::vector<std::int64_t> listed(MaxListedIncorrectLines);
+    std::int64_t lineNumber = 0;
+    std::int64_t correctCount = 0;
     std::string numbersText, dateText, drawNo;
     ForEachLine(bytes, [&](std::string_view line) {
         ++lineNumber;
@@ -121,13 +121,14 @@ DrawsFileContents ReadDrawsFile(std::string_view bytes, const Game &game) {
         rows.push_back(std::move(row));
     });
 
-    const int shown = std::min(contents.IncorrectCount, MaxListedIncorrectLines);
-    for (int i = 1; i <= shown; ++i) {
-        const int slot = (contents.IncorrectCount - i) % MaxListedIncorrectLines;
+    const std::int64_t shown =
+        std::min<std::int64_t>(contents.IncorrectCount, MaxListedIncorrectLines);
+    for (std::int64_t i = 1; i <= shown; ++i) {
+        const std::int64_t slot = (contents.IncorrectCount - i) % MaxListedIncorrectLines;
         contents.IncorrectLines += std::to_string(listed[static_cast<std::size_t>(slot)]) + " ";
     }
 
-    contents.LeftOut = correctCount - static_cast<int>(rows.size());
+    contents.LeftOut = correctCount - static_cast<std::int64_t>(rows.size());
     if (!dated)
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].Column0 = std::to_string(rows.size() - i);

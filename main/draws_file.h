@@ -46,19 +46,25 @@ struct DrawsFileRow {
     std::string Column1;                                   // date (dated format), else empty
 };
 
+// The largest draws file a load reads: 10000 draws take under 0.5 MB, so longer histories still
+// load (the newest MaxDraws taken) while a stray huge file is refused at once.
+constexpr std::int64_t MaxDrawsFileBytes = 64 * 1024 * 1024;
+
 // A message box lists at most this many incorrect lines: a file of millions of empty lines must
 // not freeze the window behind a message of megabytes.
 constexpr int MaxListedIncorrectLines = 1000;
 
+// Line counts are 64-bit: the reader takes text of any length, and a file of 2^31 empty lines
+// must not wrap a count.
 struct DrawsFileContents {
     // For each incorrect line, highest number first: its 1-based number and a blank. Only the
     // last MaxListedIncorrectLines of the file are listed; IncorrectCount counts them all.
     std::string IncorrectLines;
-    int IncorrectCount = 0;
+    std::int64_t IncorrectCount = 0;
     // The draws taken, newest first; never more than MaxDraws.
     std::vector<DrawsFileRow> Rows;
     // Correct lines past MaxDraws that were not taken (the oldest ones).
-    int LeftOut = 0;
+    std::int64_t LeftOut = 0;
     // Whether the load replaces the draws: the plain format needs one correct line, the dated
     // format takes even an empty table.
     bool Taken = false;

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
 #include "platform/program_icon.h"
+#include "platform/single_byte.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/text_file.h"
@@ -36,10 +37,6 @@ void DispatchMainWindow() {
 namespace {
 const char *const WebAddress = "www.quorvel.example";
 const char *const ReleaseDate = "18 May 2010";
-
-QString Latin1(const std::string &text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList Counting(int from, int to) {
     QStringList items;
@@ -74,7 +71,7 @@ TForm1::TForm1(const Game &game, const ProgramStart &start, QWidget *parent)
     // The option items come from the option table, the one place that lists them.
     QStringList options;
     for (const OptionInfo &option : Options)
-        options.append(QString::fromLatin1(option.ItemText));
+        options.append(Latin1(option.ItemText));
     RadioGroup1->SetItems(options);
     RadioGroup1->SetItemIndex(0);
 
@@ -185,9 +182,9 @@ void TForm1::closeEvent(QCloseEvent *event) {
 }
 
 void TForm1::LoadDrawsFile(const QString &FileName) {
-    const TextFile file = ReadTextFile(FileName);
+    const TextFile file = ReadTextFile(FileName, MaxDrawsFileBytes);
     if (!file.Ok()) {
-        Dialogs().ShowError(this, file.Error.toStdString());
+        Dialogs().ShowError(this, file.Error);
         return;
     }
     const DrawsFileContents contents = ReadDrawsFile(file.Bytes, game);
@@ -318,8 +315,7 @@ void TForm1::xpComboBox_gridChange() {
 }
 
 SeparationCaptions TForm1::Captions() const {
-    return {Button_left_right->Caption().toLatin1().toStdString(),
-            Button_center->Caption().toLatin1().toStdString()};
+    return {Latin1Bytes(Button_left_right->Caption()), Latin1Bytes(Button_center->Caption())};
 }
 
 void TForm1::ShowCaptions(const SeparationCaptions &captions) {

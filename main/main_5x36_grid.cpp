@@ -4,6 +4,7 @@
 
 #include "main/main_5x36.h"
 #include "platform/colors.h"
+#include "platform/single_byte.h"
 #include "platform/string_grid.h"
 
 namespace {
@@ -21,7 +22,7 @@ void WriteCell(QPainter &canvas, const QRect &rect, TColor brush, TColor font,
 std::string TForm1::SelectedRowText(const TStringGrid &Grid) const {
     std::string text;
     for (int i = 0; i < game.NumbersPerDraw; ++i) {
-        text += Grid.Cells(i + 2, Grid.Row()).toLatin1().toStdString();
+        text += Latin1Bytes(Grid.Cells(i + 2, Grid.Row()));
         if (i + 1 < game.NumbersPerDraw)
             text += ' ';
     }

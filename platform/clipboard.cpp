@@ -3,11 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "platform/single_byte.h"
+
 void SetClipboardText(const std::string &text) {
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(Latin1(text));
 }
 
 std::string ClipboardText() {
-    return QGuiApplication::clipboard()->text().toLatin1().toStdString();
+    return Latin1Bytes(QGuiApplication::clipboard()->text());
 }

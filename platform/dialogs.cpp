@@ -6,10 +6,10 @@
 
 #include "platform/application.h"
 
-std::string ErrorBoxText(const std::string &text) {
-    if (!text.empty() && text.back() == '.')
+QString ErrorBoxText(const QString &text) {
+    if (text.endsWith(QLatin1Char('.')))
         return text;
-    return text + ".";
+    return text + QLatin1Char('.');
 }
 
 namespace {
@@ -18,10 +18,8 @@ QWidget *Owner(QWidget *parent) {
     return parent && parent->isVisible() ? parent : nullptr;
 }
 
-void ShowBox(QWidget *parent, QMessageBox::Icon icon, const std::string &text) {
-    QMessageBox box(icon, ApplicationTitle(),
-                    QString::fromLatin1(text.data(), qsizetype(text.size())), QMessageBox::Ok,
-                    Owner(parent));
+void ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text) {
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, Owner(parent));
     box.exec();
 }
 
@@ -47,10 +45,10 @@ std::optional<QString> RunFileDialog(QWidget *parent, const QString &presetName,
 
 class RealDialogs : public PlatformDialogs {
 public:
-    void ShowMessage(QWidget *parent, const std::string &text) override {
+    void ShowMessage(QWidget *parent, const QString &text) override {
         ShowBox(parent, QMessageBox::NoIcon, text);
     }
-    void ShowError(QWidget *parent, const std::string &text) override {
+    void ShowError(QWidget *parent, const QString &text) override {
         ShowBox(parent, QMessageBox::Critical, ErrorBoxText(text));
     }
     std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override {
@@ -67,6 +65,10 @@ PlatformDialogs *installed = nullptr;
 
 PlatformDialogs &Dialogs() {
     return installed ? *installed : realDialogs;
+}
+
+PlatformDialogs &SystemDialogs() {
+    return realDialogs;
 }
 
 void SetDialogs(PlatformDialogs *dialogs) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "dialogs/number_lists.h"
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
 #include "platform/text_file.h"
@@ -32,14 +33,14 @@ bool WriteListFile(QWidget *dialog, const QString &path, const std::string &byte
     const QString error = WriteTextFile(path, bytes);
     if (error.isEmpty())
         return true;
-    Dialogs().ShowError(dialog, error.toLatin1().toStdString());
+    Dialogs().ShowError(dialog, error);
     return false;
 }
 
 std::optional<std::string> ReadListFile(QWidget *dialog, const QString &path) {
-    TextFile file = ReadTextFile(path);
+    TextFile file = ReadTextFile(path, MaxListFileBytes);
     if (!file.Ok()) {
-        Dialogs().ShowError(dialog, file.Error.toLatin1().toStdString());
+        Dialogs().ShowError(dialog, file.Error);
         return std::nullopt;
     }
     return std::move(file.Bytes);

@@ -1,8 +1,10 @@
 // Reading and writing the program's text files as bytes: no decoding, so every byte (a
-// byte-order mark included) reaches the readers as it stands.
+// byte-order mark included) reaches the readers as it stands. Every file the program loads or
+// saves goes through these two.
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
 struct TextFile {
@@ -12,9 +14,14 @@ struct TextFile {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-TextFile ReadTextFile(const QString &path);
+// Reads the whole regular file at path. Refuses, without opening it, anything that is not a
+// regular file after following links (a FIFO would block, a device never end), and a file
+// larger than maxBytes. An error at any point of the read gives the message and no bytes.
+TextFile ReadTextFile(const QString &path, std::int64_t maxBytes);
 
-// Writes the whole file through a temporary file beside it that replaces the old one only
-// when everything was written, so a failed save never destroys what was there. Returns an
-// empty string, or a message naming the file and the reason.
+// Writes the whole file through a temporary file beside it that replaces the old one only when
+// every byte was written and synced, so a failed save never changes what was there. A link is
+// followed and its target rewritten; an existing file keeps its permissions; a target that
+// exists and is not a regular file is refused. Returns an empty string, or a message naming
+// the file and the reason.
 QString WriteTextFile(const QString &path, const std::string &bytes);

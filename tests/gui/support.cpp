@@ -17,13 +17,13 @@ RecordedDialogs::~RecordedDialogs() {
     SetDialogs(nullptr);
 }
 
-void RecordedDialogs::ShowMessage(QWidget *, const std::string &text) {
-    Boxes.push_back(text);
+void RecordedDialogs::ShowMessage(QWidget *, const QString &text) {
+    Boxes.push_back(text.toStdString());
 }
 
-void RecordedDialogs::ShowError(QWidget *, const std::string &text) {
-    Boxes.push_back(ErrorBoxText(text));
-    Errors.push_back(ErrorBoxText(text));
+void RecordedDialogs::ShowError(QWidget *, const QString &text) {
+    Boxes.push_back(ErrorBoxText(text).toStdString());
+    Errors.push_back(ErrorBoxText(text).toStdString());
 }
 
 std::optional<QString> RecordedDialogs::OpenFile(QWidget *, const QString &presetName) {
@@ -91,12 +91,12 @@ bool ShowActive(TForm1 &form) {
     return QTest::qWaitForWindowActive(&form);
 }
 
-void ScriptedDialogs::ShowMessage(QWidget *, const std::string &text) {
-    Messages.push_back(text);
+void ScriptedDialogs::ShowMessage(QWidget *, const QString &text) {
+    Messages.push_back(text.toStdString());
 }
 
-void ScriptedDialogs::ShowError(QWidget *, const std::string &text) {
-    Errors.push_back(text);
+void ScriptedDialogs::ShowError(QWidget *, const QString &text) {
+    Errors.push_back(text.toStdString());
 }
 
 std::optional<QString> ScriptedDialogs::OpenFile(QWidget *, const QString &) {

@@ -36,8 +36,8 @@ public:
     // The name each open dialog showed first.
     std::vector<QString> OpenPresets;
 
-    void ShowMessage(QWidget *parent, const std::string &text) override;
-    void ShowError(QWidget *parent, const std::string &text) override;
+    void ShowMessage(QWidget *parent, const QString &text) override;
+    void ShowError(QWidget *parent, const QString &text) override;
     std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override;
     std::optional<QString> SaveFile(QWidget *parent, const QString &presetName) override;
 };
@@ -68,8 +68,8 @@ public:
     std::optional<QString> Path;
     int FileDialogs = 0;
 
-    void ShowMessage(QWidget *parent, const std::string &text) override;
-    void ShowError(QWidget *parent, const std::string &text) override;
+    void ShowMessage(QWidget *parent, const QString &text) override;
+    void ShowError(QWidget *parent, const QString &text) override;
     std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override;
     std::optional<QString> SaveFile(QWidget *parent, const QString &presetName) override;
 };

@@ -88,7 +88,8 @@ void CompareWithPainting(const ChartBitmap &chart) {
 DrawTable SampleDraws(const Game &game) {
     const TextFile file =
         ReadTextFile(QStringLiteral(QUORVEL_SAMPLES "/") + QString::fromStdString(game.Name()) +
-                     QStringLiteral(".txt"));
+                         QStringLiteral(".txt"),
+                     MaxDrawsFileBytes);
     DrawTable draws(game.NumbersPerDraw);
     if (!file.Ok())
         return draws;

@@ -231,7 +231,7 @@ void TestPlatform::errorBoxAddsOneFullStop_data() {
 void TestPlatform::errorBoxAddsOneFullStop() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ErrorBoxText(text.toStdString())), shown);
+    QCOMPARE(ErrorBoxText(text), shown);
 }
 
 QTEST_MAIN(TestPlatform)

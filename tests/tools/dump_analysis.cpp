@@ -28,9 +28,11 @@ class RecordingDialogs : public PlatformDialogs {
 public:
     std::vector<std::string> Messages;
 
-    void ShowMessage(QWidget *, const std::string &text) override { Messages.push_back(text); }
-    void ShowError(QWidget *, const std::string &text) override {
-        Messages.push_back(ErrorBoxText(text));
+    void ShowMessage(QWidget *, const QString &text) override {
+        Messages.push_back(text.toStdString());
+    }
+    void ShowError(QWidget *, const QString &text) override {
+        Messages.push_back(ErrorBoxText(text).toStdString());
     }
     std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
     std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }

@@ -1,0 +1,327 @@
+// Files that cannot hurt: every load refuses at once what is not a regular file or is too large,
+// a save that fails keeps the old file byte for byte, and file names reach the boxes intact.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "dialogs/Form_Seive.h"
+#include "dialogs/Unit_custom.h"
+#include "dialogs/number_lists.h"
+#include "main/draws_file.h"
+#include "main/main_5x36.h"
+#include "platform/memo.h"
+#include "platform/text_file.h"
+#include "support.h"
+
+using namespace WindowTest;
+
+namespace {
+const Game Game7x45{7, 45};
+
+// The ways a file reaches the program, each through its real button or key.
+enum class Via { CtrlO, SieveLoad, CustomLoad, SieveSave, CustomSave };
+
+// Answers every file dialog with one path and keeps the boxes; with RealBoxes it also shows
+// them, so that what a real box holds can be read.
+class AnsweringDialogs : public PlatformDialogs {
+public:
+    explicit AnsweringDialogs(QString path) : path(std::move(path)) { SetDialogs(this); }
+    ~AnsweringDialogs() override { SetDialogs(nullptr); }
+
+    QStringList Boxes;
+    bool RealBoxes = false;
+
+    void ShowMessage(QWidget *parent, const QString &text) override {
+        Boxes.append(text);
+        if (RealBoxes)
+            SystemDialogs().ShowMessage(parent, text);
+    }
+    void ShowError(QWidget *parent, const QString &text) override {
+        Boxes.append(ErrorBoxText(text));
+        if (RealBoxes)
+            SystemDialogs().ShowError(parent, text);
+    }
+    std::optional<QString> OpenFile(QWidget *, const QString &) override { return path; }
+    std::optional<QString> SaveFile(QWidget *, const QString &) override { return path; }
+
+private:
+    QString path;
+};
+
+// Runs one load or save of path and tells whether the window or dialog kept what it showed.
+bool Run(Via via, const std::string &listText = "1 2 3 4 5 6 7\r\n") {
+    switch (via) {
+    case Via::CtrlO: {
+        const auto form = MakeForm(Game7x45, {SamplePath(Game7x45)});
+        const std::string result = form->ResultText;
+        const int draws = form->DrawCount();
+        form->FormKeyDown(Qt::Key_O, Qt::ControlModifier);
+        return form->ResultText == result && form->DrawCount() == draws;
+    }
+    case Via::SieveLoad:
+    case Via::SieveSave: {
+        TForm_Sieve sieve(Game7x45);
+        sieve.Memo1->SetText(listText);
+        const std::string more = sieve.Memo1->Text(), less = sieve.Memo2->Text();
+        via == Via::SieveLoad ? sieve.xpButton_LoadClick() : sieve.xpButton_SaveClick();
+        return sieve.Memo1->Text() == more && sieve.Memo2->Text() == less;
+    }
+    case Via::CustomLoad:
+    case Via::CustomSave: {
+        TForm_Custom custom(Game7x45);
+        custom.Memo1->SetText(listText);
+        const std::string text = custom.Memo1->Text();
+        via == Via::CustomLoad ? custom.xpButton_LoadClick() : custom.xpButton_SaveClick();
+        return custom.Memo1->Text() == text;
+    }
+    }
+    return false;
+}
+
+// Closes each message box as it comes up, keeping its text.
+class BoxReader : public QObject {
+public:
+    QStringList Texts;
+    BoxReader() {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                Texts.append(box->text());
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+
+private:
+    QTimer timer;
+};
+
+// Lowers the limit on the size of files this process writes, and has a write past it fail with
+// EFBIG instead of ending the process; both come back on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved{};
+    void (*savedHandler)(int) = nullptr;
+};
+
+// Lines of seven numbers up to at least `bytes` bytes.
+std::string ListText(int bytes) {
+    std::string text;
+    while (static_cast<int>(text.size()) < bytes)
+        text += "1 2 3 4 5 6 7\r\n";
+    return text;
+}
+
+bool MakeFifo(const QString &path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Via)
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void readTakesTheWholeFileUpToItsLimit();
+    void hostileFilesAreRefusedAtOnce_data();
+    void hostileFilesAreRefusedAtOnce();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void saveRewritesALinksTargetAndKeepsPermissions();
+    void saveRefusesWhatIsNotARegularFile();
+    void fileNamesReachTheBoxIntact_data();
+    void fileNamesReachTheBoxIntact();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestFiles::readTakesTheWholeFileUpToItsLimit() {
+    const QString path = dir.filePath("limit.txt");
+    const QByteArray bytes("1 2\0 3\r\n4 5", 11);
+    WriteAll(path, bytes);
+    const TextFile whole = ReadTextFile(path, 11);
+    QVERIFY(whole.Ok());
+    QCOMPARE(QByteArray::fromStdString(whole.Bytes), bytes);
+
+    const TextFile over = ReadTextFile(path, 10);
+    QVERIFY(!over.Ok() && over.Bytes.empty());
+    QVERIFY2(over.Error.contains(QDir::toNativeSeparators(path)) &&
+                 over.Error.contains("11 bytes") && over.Error.contains("10 bytes"),
+             qPrintable(over.Error));
+
+    WriteAll(path, QByteArray());
+    QVERIFY(ReadTextFile(path, 10).Ok());
+}
+
+void TestFiles::hostileFilesAreRefusedAtOnce_data() {
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    const std::pair<Via, const char *> loads[] = {
+        {Via::CtrlO, "Ctrl+O"}, {Via::SieveLoad, "Sieve Load"}, {Via::CustomLoad, "Custom Load"}};
+    for (const auto &[via, name] : loads) {
+        QTest::addRow("%s, FIFO", name) << via << "fifo"
+                                        << "is not a regular file";
+        QTest::addRow("%s, link to /dev/zero", name) << via << "zero"
+                                                     << "is not a regular file";
+        QTest::addRow("%s, folder", name) << via << "folder"
+                                          << "is not a regular file";
+        QTest::addRow("%s, sparse file above the limit", name) << via << "sparse"
+                                                               << "is too large";
+    }
+}
+
+void TestFiles::hostileFilesAreRefusedAtOnce() {
+    QFETCH(Via, via);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    const QString path = dir.filePath(kind + ".txt");
+    QFile::remove(path);
+    if (kind == "fifo") {
+        QVERIFY(MakeFifo(path));
+    } else if (kind == "zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkpath(kind + ".txt"));
+    } else {
+        // One byte above the limit, without the disk space: the size alone must refuse it.
+        const std::int64_t limit = via == Via::CtrlO ? MaxDrawsFileBytes : MaxListFileBytes;
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(limit + 1));
+    }
+
+    AnsweringDialogs dialogs(path);
+    QVERIFY(Run(via));
+    QCOMPARE(dialogs.Boxes.size(), 1);
+    QVERIFY2(dialogs.Boxes[0].contains(QDir::toNativeSeparators(path)) &&
+                 dialogs.Boxes[0].contains(expected),
+             qPrintable(dialogs.Boxes[0]));
+}
+
+void TestFiles::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<int>("bytes");
+    // Below any write buffer, about one, and well above.
+    for (const int bytes : {65, 5000, 200000}) {
+        QTest::addRow("Sieve Save, %d bytes", bytes) << Via::SieveSave << bytes;
+        QTest::addRow("Custom Save, %d bytes", bytes) << Via::CustomSave << bytes;
+    }
+}
+
+void TestFiles::failedSaveKeepsTheOldFile() {
+    QFETCH(Via, via);
+    QFETCH(int, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("list.txt");
+    const QByteArray old("1 2 3 4 5\n");
+    WriteAll(path, old);
+
+    AnsweringDialogs dialogs(path);
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(old.size()));
+        QVERIFY(Run(via, ListText(bytes)));
+    }
+    QCOMPARE(dialogs.Boxes.size(), 1);
+    QVERIFY2(dialogs.Boxes[0].contains(QDir::toNativeSeparators(path)) &&
+                 dialogs.Boxes[0].contains(qt_error_string(EFBIG)),
+             qPrintable(dialogs.Boxes[0]));
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"list.txt"});
+
+    // Without the limit the same save goes through.
+    QVERIFY(Run(via, ListText(bytes)));
+    QCOMPARE(dialogs.Boxes.size(), 1);
+    QVERIFY(ReadAll(path).size() >= bytes);
+}
+
+void TestFiles::saveRewritesALinksTargetAndKeepsPermissions() {
+    QTemporaryDir folder;
+    const QString target = folder.filePath("list.txt");
+    WriteAll(target, "old");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QDir(folder.path()).mkdir("links"));
+    // A relative link, one folder down, to a relative link: both resolved from their own folder.
+    QVERIFY(QFile::link("list.txt", folder.filePath("near.txt")));
+    const QString link = folder.filePath("links/far.txt");
+    QVERIFY(QFile::link("../near.txt", link));
+
+    QCOMPARE(WriteTextFile(link, "new"), QString());
+    QCOMPARE(ReadAll(target), QByteArray("new"));
+    QVERIFY(QFileInfo(link).isSymLink() && QFileInfo(folder.filePath("near.txt")).isSymLink());
+    struct stat info {};
+    QVERIFY(stat(QFile::encodeName(target).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, 0640u);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"links", "list.txt", "near.txt"}));
+}
+
+void TestFiles::saveRefusesWhatIsNotARegularFile() {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo.txt");
+    QVERIFY(MakeFifo(fifo));
+    const QString null = folder.filePath("null.txt");
+    QVERIFY(QFile::link("/dev/null", null));
+    for (const QString &path : {fifo, null, folder.path()}) {
+        const QString error = WriteTextFile(path, "1 2 3\r\n");
+        QVERIFY2(error.contains("not a regular file"), qPrintable(error));
+    }
+    struct stat info {};
+    QVERIFY(stat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    QCOMPARE(QFileInfo(null).symLinkTarget(), QString("/dev/null"));
+}
+
+void TestFiles::fileNamesReachTheBoxIntact_data() {
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<QString>("name");
+    const std::pair<Via, const char *> ways[] = {
+        {Via::CtrlO, "Ctrl+O"}, {Via::SieveLoad, "Sieve Load"}, {Via::CustomSave, "Custom Save"}};
+    for (const auto &[via, way] : ways) {
+        QTest::addRow("%s, Latin", way) << via << QString::fromUtf8("Müller");
+        QTest::addRow("%s, Cyrillic", way) << via << QString::fromUtf8("Тираж");
+    }
+}
+
+void TestFiles::fileNamesReachTheBoxIntact() {
+    QFETCH(Via, via);
+    QFETCH(QString, name);
+    // A folder where a file is expected: refused by a load, unwritable below for a save.
+    QVERIFY(QDir(dir.path()).mkpath(name));
+    const QString path =
+        via == Via::CustomSave ? dir.filePath(name + "/missing/list.txt") : dir.filePath(name);
+
+    AnsweringDialogs dialogs(path);
+    dialogs.RealBoxes = true;
+    BoxReader reader;
+    QVERIFY(Run(via));
+    QCOMPARE(reader.Texts.size(), 1);
+    QVERIFY2(reader.Texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(reader.Texts[0]));
+}
+
+QTEST_MAIN(TestFiles)
+#include "test_files.moc"
