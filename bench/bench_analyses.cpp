@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analyses/options.h"
 #include "bench_data.h"
 #include "budget.h"
+#include "core/analyses/options.h"
 #include "platform/chart_render.h"
 
 namespace {

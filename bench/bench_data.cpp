@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "dialogs/number_lists_custom.h"
-#include "dialogs/number_lists_sieve.h"
-#include "main/draws_file.h"
+#include "core/draws_file.h"
+#include "core/number_lists_custom.h"
+#include "core/number_lists_sieve.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialogs/number_lists.h"
-#include "main/draw_table.h"
-#include "main/game.h"
+#include "core/draw_table.h"
+#include "core/game.h"
+#include "core/number_lists.h"
 
 // A draws file of Lines draws in the game's format, newest first, CR LF line ends.
 std::string DrawsFileText(const Game &game, int lines);

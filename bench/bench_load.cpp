@@ -6,7 +6,7 @@
 
 #include "bench_data.h"
 #include "budget.h"
-#include "main/draws_file.h"
+#include "core/draws_file.h"
 #include "platform/text_file.h"
 
 namespace {

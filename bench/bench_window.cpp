@@ -5,16 +5,16 @@
 #include <memory>
 #include <optional>
 
-#include "analyses/options.h"
 #include "bench_data.h"
 #include "budget.h"
-#include "dialogs/Form_Seive.h"
-#include "dialogs/Unit_custom.h"
-#include "main/main_5x36.h"
+#include "core/analyses/options.h"
 #include "platform/dialogs.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/text_file.h"
+#include "windows/Form_Seive.h"
+#include "windows/Unit_custom.h"
+#include "windows/main_5x36.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/options.h"
+#include "core/analyses/options.h"
 #include "fuzz/model.h"
 
 using model::Check;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/number_lists_custom.h"
+#include "core/number_lists_custom.h"
 #include "fuzz/model.h"
 
 using model::Check;

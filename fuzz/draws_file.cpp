@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draws_file.h"
 #include "fuzz/model.h"
-#include "main/draws_file.h"
 
 #ifndef QUORVEL_FUZZ_DATED
 #error "QUORVEL_FUZZ_DATED selects the line format"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/draw_table.h"
 #include "fuzz/model.h"
-#include "main/draw_table.h"
 
 using model::Check;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/number_lists_sieve.h"
+#include "core/number_lists_sieve.h"
 #include "fuzz/model.h"
 
 using model::Check;

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "main/chart.h"
+#include "core/chart.h"
 
 // The chart canvas's font: 8 points on the platform's face.
 QFont ChartFont();

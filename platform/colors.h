@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "main/chart.h"
+#include "core/chart.h"
 
 // The system's window background: what an enabled edit field or combo is filled with.
 constexpr TColor clWindow = 0xFFFFFF;

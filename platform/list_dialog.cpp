@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "dialogs/number_lists.h"
+#include "core/number_lists.h"
 #include "platform/dialogs.h"
 #include "platform/event_guard.h"
 #include "platform/text_file.h"

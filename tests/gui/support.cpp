@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "main/main_5x36.h"
+#include "windows/main_5x36.h"
 
 namespace WindowTest {
 

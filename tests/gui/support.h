@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "main/game.h"
+#include "core/game.h"
 #include "platform/dialogs.h"
 
 class QDialog;

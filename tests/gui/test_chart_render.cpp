@@ -5,8 +5,8 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "analyses/options.h"
-#include "main/draws_file.h"
+#include "core/analyses/options.h"
+#include "core/draws_file.h"
 #include "platform/chart_render.h"
 #include "platform/colors.h"
 #include "platform/text_file.h"

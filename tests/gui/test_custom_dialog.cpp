@@ -2,14 +2,14 @@
 #include <QTest>
 #include <functional>
 
-#include "dialogs/Unit_custom.h"
-#include "main/main_5x36.h"
 #include "platform/dialogs.h"
 #include "platform/memo.h"
 #include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/Unit_custom.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

@@ -12,14 +12,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "dialogs/Form_Seive.h"
-#include "dialogs/Unit_custom.h"
-#include "dialogs/number_lists.h"
-#include "main/draws_file.h"
-#include "main/main_5x36.h"
+#include "core/draws_file.h"
+#include "core/number_lists.h"
 #include "platform/memo.h"
 #include "platform/text_file.h"
 #include "support.h"
+#include "windows/Form_Seive.h"
+#include "windows/Unit_custom.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

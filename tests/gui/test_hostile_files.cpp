@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "main/draws_file.h"
-#include "main/main_5x36.h"
+#include "core/draws_file.h"
 #include "platform/dialogs.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
+#include "windows/main_5x36.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // "Use Last Draws:" list show afterwards, and what a failed or empty read leaves.
 #include <QTest>
 
-#include "main/main_5x36.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
 #include "support.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

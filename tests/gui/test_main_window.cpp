@@ -3,8 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "analyses/options.h"
-#include "main/main_5x36.h"
+#include "core/analyses/options.h"
 #include "platform/chart_render.h"
 #include "platform/clipboard.h"
 #include "platform/std_controls.h"
@@ -12,6 +11,7 @@
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

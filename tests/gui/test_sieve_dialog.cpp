@@ -4,16 +4,16 @@
 #include <QTest>
 #include <functional>
 
-#include "dialogs/Form_Seive.h"
-#include "dialogs/number_lists_sieve.h"
-#include "main/draw_table.h"
-#include "main/main_5x36.h"
+#include "core/draw_table.h"
+#include "core/number_lists_sieve.h"
 #include "platform/dialogs.h"
 #include "platform/memo.h"
 #include "platform/std_controls.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/Form_Seive.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "main/main_5x36.h"
 #include "platform/application.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/main_5x36.h"
 
 using namespace WindowTest;
 

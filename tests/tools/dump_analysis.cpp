@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "analyses/options.h"
-#include "dialogs/Form_Seive.h"
-#include "dialogs/Unit_custom.h"
-#include "main/main_5x36.h"
+#include "core/analyses/options.h"
 #include "platform/dialogs.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
+#include "windows/Form_Seive.h"
+#include "windows/Unit_custom.h"
+#include "windows/main_5x36.h"
 
 namespace {
 // Message boxes are recorded, file dialogs cancelled.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/analysis.h"
-#include "analyses/options.h"
+#include "core/analyses/analysis.h"
+#include "core/analyses/options.h"
 
 // Row i becomes draw i (newest first), cut or padded with zeros to K numbers.
 inline DrawTable MakeDraws(const Game &game, const std::vector<std::vector<int>> &rows) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyses/helpers.h"
+#include "core/analyses/helpers.h"
 
 namespace rowtext {
 

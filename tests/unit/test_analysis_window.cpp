@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "analyses/analysis.h"
+#include "core/analyses/analysis.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "main/draw_table.h"
+#include "core/draw_table.h"
 
 namespace {
 struct ParseCase {

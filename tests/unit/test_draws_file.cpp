@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "main/draws_file.h"
+#include "core/draws_file.h"
 
 using Lines = std::vector<std::string>;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/helpers.h"
-#include "main/game.h"
+#include "core/analyses/helpers.h"
+#include "core/game.h"
 
 namespace {
 struct FormatCase {

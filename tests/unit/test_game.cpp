@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/game.h"
+#include "core/game.h"
 
 TEST(Games, TableGivesWidthsStepsAndFormats) {
     struct Row {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/draws_file.h"
+#include "core/draws_file.h"
 
 namespace {
 

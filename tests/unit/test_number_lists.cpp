@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/number_lists.h"
-#include "dialogs/number_lists_custom.h"
-#include "dialogs/number_lists_sieve.h"
+#include "core/number_lists.h"
+#include "core/number_lists_custom.h"
+#include "core/number_lists_sieve.h"
 
 namespace {
 using Lines = std::vector<std::string>;

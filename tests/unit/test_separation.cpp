@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "analyses/separation.h"
 #include "analysis_fixture.h"
+#include "core/analyses/separation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis_fixture.h"
-#include "dialogs/number_lists_sieve.h"
+#include "core/number_lists_sieve.h"
 #include "row_text.h"
 
 using rowtext::Cells;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/skip_list.h"
 #include "analysis_fixture.h"
+#include "core/analyses/skip_list.h"
 #include "row_text.h"
 
 using rowtext::Cells;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/helpers.h"
 #include "analysis_fixture.h"
+#include "core/analyses/helpers.h"
 #include "row_text.h"
 
 using rowtext::Cells;
