@@ -11,12 +11,12 @@
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "ui_Form_Seive.h"
-#include "windows/main_5x36.h"
 
 TForm_Sieve *Form_Sieve = nullptr;
 
-TForm_Sieve::TForm_Sieve(const Game &game, QWidget *parent)
-    : QDialog(parent), game(game), ui(std::make_unique<Ui::SieveClient>()) {
+TForm_Sieve::TForm_Sieve(const Game &game, std::function<void()> dispatch, QWidget *parent)
+    : QDialog(parent), Dispatch(std::move(dispatch)), game(game),
+      ui(std::make_unique<Ui::SieveClient>()) {
     const QPoint origin = TxpWindow::ClientOrigin();
     resize(ClientWidth + 2 * origin.x(), ClientHeight + origin.y() + TxpWindow::BorderWidth);
     xpWindow1 = new TxpWindow(this);
@@ -32,7 +32,6 @@ TForm_Sieve::TForm_Sieve(const Game &game, QWidget *parent)
     xpButton_Save = ui->xpButton_Save;
     xpButton_Load = ui->xpButton_Load;
 
-    Dispatch = DispatchMainWindow;
     connect(Button_OK, &TxpButton::OnClick, this, [this] { Button_OKClick(); });
     connect(xpButton_Save, &TxpButton::OnClick, this, [this] { xpButton_SaveClick(); });
     connect(xpButton_Load, &TxpButton::OnClick, this, [this] { xpButton_LoadClick(); });

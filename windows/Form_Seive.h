@@ -19,7 +19,9 @@ class SieveClient;
 class TForm_Sieve : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Sieve(const Game &game, QWidget *parent = nullptr);
+    // dispatch is what a close runs once the tables are applied: the main window's dispatcher.
+    explicit TForm_Sieve(const Game &game, std::function<void()> dispatch = {},
+                         QWidget *parent = nullptr);
     ~TForm_Sieve() override;
 
     const SieveTables &Tables() const { return tables; }
@@ -42,7 +44,7 @@ public:
     void xpButton_SaveClick();
     void xpButton_LoadClick();
 
-    // What a successful close runs: the main window's dispatcher. Tests put their own here.
+    // What a successful close runs. Tests put their own here.
     std::function<void()> Dispatch;
 
     TxpWindow *xpWindow1;

@@ -10,12 +10,11 @@
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "ui_Unit_custom.h"
-#include "windows/main_5x36.h"
 
 TForm_Custom *Form_Custom = nullptr;
 
-TForm_Custom::TForm_Custom(const Game &game, QWidget *parent)
-    : QDialog(parent), game(game), customs(game.NumbersPerDraw),
+TForm_Custom::TForm_Custom(const Game &game, std::function<void()> dispatch, QWidget *parent)
+    : QDialog(parent), Dispatch(std::move(dispatch)), game(game), customs(game.NumbersPerDraw),
       ui(std::make_unique<Ui::CustomClient>()) {
     resize(StartWidth, StartHeight);
     xpWindow1 = new TxpWindow(this);
@@ -29,7 +28,6 @@ TForm_Custom::TForm_Custom(const Game &game, QWidget *parent)
     Memo1 = ui->Memo1;
     Memo1->SetVerticalScrollBar(true);
 
-    Dispatch = DispatchMainWindow;
     connect(Button_OK, &TxpButton::OnClick, this, [this] { Button_OKClick(); });
     connect(xpButton_Save, &TxpButton::OnClick, this, [this] { xpButton_SaveClick(); });
     connect(xpButton_Load, &TxpButton::OnClick, this, [this] { xpButton_LoadClick(); });

@@ -18,7 +18,9 @@ class CustomClient;
 class TForm_Custom : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm_Custom(const Game &game, QWidget *parent = nullptr);
+    // dispatch is what OK runs once the list is filled: the main window's dispatcher.
+    explicit TForm_Custom(const Game &game, std::function<void()> dispatch = {},
+                          QWidget *parent = nullptr);
     ~TForm_Custom() override;
 
     const CustomList &Customs() const { return customs; }
@@ -38,7 +40,7 @@ public:
     void xpButton_SaveClick();
     void xpButton_LoadClick();
 
-    // What OK runs after closing: the main window's dispatcher. Tests put their own here.
+    // What OK runs after closing. Tests put their own here.
     std::function<void()> Dispatch;
 
     TxpWindow *xpWindow1;

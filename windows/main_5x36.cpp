@@ -27,13 +27,6 @@
 #include "windows/Form_Seive.h"
 #include "windows/Unit_custom.h"
 
-TForm1 *Form1 = nullptr;
-
-void DispatchMainWindow() {
-    if (Form1)
-        Form1->StringGrid1Click();
-}
-
 namespace {
 const char *const WebAddress = "www.quorvel.example";
 const char *const ReleaseDate = "18 May 2010";
@@ -83,14 +76,10 @@ TForm1::TForm1(const Game &game, const ProgramStart &start, QWidget *parent)
     ConnectHandlers();
     qApp->installEventFilter(this);
 
-    Form1 = this;
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
     const auto bind = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
@@ -453,8 +442,10 @@ void TForm1::Button_copyClick() {
 int RunProgram(QApplication &app, const Game &game) {
     const ProgramStart start{app.arguments(), QCoreApplication::applicationDirPath()};
     auto *form = new TForm1(game, start);
-    Form_Sieve = new TForm_Sieve(game);
-    Form_Custom = new TForm_Custom(game);
+    // The dialogs know the main window only as the dispatcher they run when their lists change.
+    const auto dispatch = [form] { form->StringGrid1Click(); };
+    Form_Sieve = new TForm_Sieve(game, dispatch);
+    Form_Custom = new TForm_Custom(game, dispatch);
     form->show();
     const int status = app.exec();
     delete Form_Custom;

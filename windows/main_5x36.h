@@ -39,8 +39,8 @@ constexpr TColor MatchCellColor = 0xF8DE6D;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Sets Form1, then runs FormCreate: the window is complete, its draws file read, when the
-    // constructor returns.
+    // Runs FormCreate: the window is complete, its draws file read, when the constructor
+    // returns.
     TForm1(const Game &game, const ProgramStart &start, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -132,12 +132,6 @@ private:
     void PrepareGridPaint();
     QRect ShownChartRect() const;
 };
-
-extern TForm1 *Form1;
-
-// Runs the main window's dispatcher when the main window exists: what the dialogs do when
-// their tables change.
-void DispatchMainWindow();
 
 // Creates the main window, then the Sieve dialog, then the Custom dialog, and runs the event
 // loop until the main window closes.

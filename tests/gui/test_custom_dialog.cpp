@@ -201,7 +201,7 @@ void TestCustomDialog::cancelledOrFailedFileDialogsChangeNothing() {
 
 void TestCustomDialog::okRedrawsTheMainWindowsCustomMode() {
     TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
-    TForm_Custom custom(Game7x45);
+    TForm_Custom custom(Game7x45, [&] { mainWindow.StringGrid1Click(); });
     Form_Custom = &custom;
     mainWindow.RadioGroup1->SetItemIndex(2);
     mainWindow.CheckBox_Cold_number_Custom->SetChecked(true);

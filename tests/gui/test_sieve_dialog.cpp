@@ -220,7 +220,7 @@ void TestSieveDialog::cancelledOrFailedFileDialogsChangeNothing() {
 
 void TestSieveDialog::closingRedrawsTheMainWindowsSieveAnalysis() {
     TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
-    TForm_Sieve sieve(Game7x45);
+    TForm_Sieve sieve(Game7x45, [&] { mainWindow.StringGrid1Click(); });
     Form_Sieve = &sieve;
     mainWindow.RadioGroup1->SetItemIndex(10);
     mainWindow.StringGrid1Click();

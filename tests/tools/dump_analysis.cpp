@@ -160,8 +160,9 @@ int main(int argc, char **argv) {
         {QStringLiteral("quorvel_") + QString::fromStdString(game.Name()), Local(args.drawsFile)},
         QCoreApplication::applicationDirPath()};
     auto *form = new TForm1(game, start);
-    Form_Sieve = new TForm_Sieve(game);
-    Form_Custom = new TForm_Custom(game);
+    const auto dispatch = [form] { form->StringGrid1Click(); };
+    Form_Sieve = new TForm_Sieve(game, dispatch);
+    Form_Custom = new TForm_Custom(game, dispatch);
     const auto finish = [&](int status) {
         delete Form_Custom;
         Form_Custom = nullptr;
