@@ -13,19 +13,19 @@ namespace {
 
 struct Mode {
     const char *Name; // appended to the option's name
-    int Option;
+    Option Id;
     void (*Apply)(AnalysisInput &);
 };
 
 const Mode Modes[] = {
-    {"+Custom", 2, [](AnalysisInput &in) { in.CustomMode = true; }},
-    {"+Custom", 12, [](AnalysisInput &in) { in.CustomMode = true; }},
-    {"+packed", 6,
+    {"+Custom", Option::ColdNumbers, [](AnalysisInput &in) { in.CustomMode = true; }},
+    {"+Custom", Option::UnmatchedNumbers, [](AnalysisInput &in) { in.CustomMode = true; }},
+    {"+packed", Option::Separation,
      [](AnalysisInput &in) {
          in.LeftRightCaption = "--->";
          in.CenterCaption = "<-->";
      }},
-    {"+Median", 8, [](AnalysisInput &in) { in.Median = true; }},
+    {"+Median", Option::SkipsForPositions, [](AnalysisInput &in) { in.Median = true; }},
 };
 
 struct Row {
@@ -37,14 +37,6 @@ const Row Rows[] = {
     {"newest", [](int) { return 1; }},
     {"middle", [](int drawCount) { return drawCount / 2 + 1; }},
 };
-
-std::string OptionName(int option) {
-    std::string name = Options[static_cast<std::size_t>(option)].ItemText;
-    for (char &c : name)
-        if (c == ' ')
-            c = '_';
-    return name;
-}
 
 AnalysisInput FullInput(const Game &game, int row, void (*apply)(AnalysisInput &)) {
     const DrawTable &draws = FullDrawTable(game);
@@ -58,7 +50,7 @@ AnalysisInput FullInput(const Game &game, int row, void (*apply)(AnalysisInput &
     return in;
 }
 
-void RegisterAnalysis(const Game &game, int option, const Row &row, const Mode *mode) {
+void RegisterAnalysis(const Game &game, Option option, const Row &row, const Mode *mode) {
     const std::string name = "Analysis/" + game.Name() + "/" + OptionName(option) +
                              (mode != nullptr ? mode->Name : "") + "/" + row.Name;
     RegisterWithBudget(name, AnalysisBudgetMs, [=](benchmark::State &state) {
@@ -77,7 +69,7 @@ void RegisterAnalysis(const Game &game, int option, const Row &row, const Mode *
     });
 }
 
-void RegisterDispatch(const Game &game, int option, const Row &row) {
+void RegisterDispatch(const Game &game, Option option, const Row &row) {
     const std::string name = "Dispatch/" + game.Name() + "/" + OptionName(option) + "/" + row.Name;
     RegisterWithBudget(name, DispatchBudgetMs, [=](benchmark::State &state) {
         const AnalysisInput in = FullInput(game, row.Of(FullDrawTable(game).DrawCount), nullptr);
@@ -97,17 +89,17 @@ void RegisterDispatch(const Game &game, int option, const Row &row) {
 
 void RegisterAll() {
     for (const Game &game : BenchGames)
-        for (int option = 0; option < OptionCount; ++option)
+        for (const OptionInfo &option : Options)
             for (const Row &row : Rows) {
-                RegisterAnalysis(game, option, row, nullptr);
+                RegisterAnalysis(game, option.Id, row, nullptr);
                 for (const Mode &mode : Modes)
-                    if (mode.Option == option)
-                        RegisterAnalysis(game, option, row, &mode);
+                    if (mode.Id == option.Id)
+                        RegisterAnalysis(game, option.Id, row, &mode);
             }
     for (const Game &game : BenchGames)
-        for (int option = 0; option < OptionCount; ++option)
+        for (const OptionInfo &option : Options)
             for (const Row &row : Rows)
-                RegisterDispatch(game, option, row);
+                RegisterDispatch(game, option.Id, row);
 }
 
 const BenchRegistration registration(RegisterAll);

@@ -94,3 +94,11 @@ const SieveTables &DefaultSieveTables(const Game &game) {
     }
     return *sieve;
 }
+
+std::string OptionName(Option option) {
+    std::string name = InfoOf(option).ItemText;
+    for (char &c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/analyses/options.h"
 #include "core/draw_table.h"
 #include "core/game.h"
 #include "core/number_lists.h"
@@ -16,6 +17,9 @@ const DrawTable &FullDrawTable(const Game &game);
 // MaxDraws rows for the custom-list modes; the dialogs' default sieve lists.
 const CustomList &FullCustomList(const Game &game);
 const SieveTables &DefaultSieveTables(const Game &game);
+
+// The option's item text with blanks as underscores, for a benchmark's name.
+std::string OptionName(Option option);
 
 // "7x45" or "5x59", the two games every per-game suite runs: the widest draws and the widest
 // pool.

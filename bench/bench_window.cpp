@@ -82,15 +82,12 @@ void RegisterWindow() {
                                });
         }
         // A click is a dispatch (analysis and rendering) plus the grid's repaint.
-        for (int option = 0; option < OptionCount; ++option) {
-            std::string name = Options[static_cast<std::size_t>(option)].ItemText;
-            for (char &c : name)
-                if (c == ' ')
-                    c = '_';
-            RegisterWithBudget(prefix + "click/" + name, DispatchBudgetMs + RepaintBudgetMs,
-                               [game, option](benchmark::State &state) {
+        for (const OptionInfo &option : Options) {
+            RegisterWithBudget(prefix + "click/" + OptionName(option.Id),
+                               DispatchBudgetMs + RepaintBudgetMs,
+                               [game, id = option.Id](benchmark::State &state) {
                                    Program program(game);
-                                   program.Form().RadioGroup1->SetItemIndex(option);
+                                   program.Form().RadioGroup1->SetItemIndex(Index(id));
                                    program.Form().StringGrid1->SetRow(MiddleRow());
                                    for (auto _ : state) {
                                        program.Form().StringGrid1Click();

@@ -2,22 +2,32 @@
 
 #include "core/analyses/analyses.h"
 
-const std::array<OptionInfo, OptionCount> Options{{
-    {"Skips", ShowSkips, false, NoControls},
-    {"Frequency", ShowFrequency, true, NoControls},
-    {"Cold Numbers", ShowColdNumbers, false, CustomControls},
-    {"Freq A1..A5", ShowFreqByPosition, true, NoControls},
-    {"Statistics", ShowStatistics, true, NoControls},
-    {"Numerical Range", ShowNumericalRange, false, NoControls},
-    {"Separation", ShowSeparation, false, SeparationButtons},
-    {"Position", ShowPosition, true, NoControls},
-    {"Skips for positions", ShowSkipsForPositions, false, MedianBox},
-    {"Frequency Analyse", ShowFrequencyAnalyse, true, NoControls},
-    {"Sieve", ShowSieve, false, SieveButton},
-    {"Odd-Even and Zones", ShowOddEvenZones, false, NoControls},
-    {"Unmatched Numbers", ShowUnmatchedNumbers, true, CustomControls},
-    {"Sync", ShowSync, false, NoControls},
+constexpr std::array<OptionInfo, OptionCount> Options{{
+    {Option::Skips, "Skips", ShowSkips, false, NoControls},
+    {Option::Frequency, "Frequency", ShowFrequency, true, NoControls},
+    {Option::ColdNumbers, "Cold Numbers", ShowColdNumbers, false, CustomControls},
+    {Option::FreqByPosition, "Freq A1..A5", ShowFreqByPosition, true, NoControls},
+    {Option::Statistics, "Statistics", ShowStatistics, true, NoControls},
+    {Option::NumericalRange, "Numerical Range", ShowNumericalRange, false, NoControls},
+    {Option::Separation, "Separation", ShowSeparation, false, SeparationButtons},
+    {Option::Position, "Position", ShowPosition, true, NoControls},
+    {Option::SkipsForPositions, "Skips for positions", ShowSkipsForPositions, false, MedianBox},
+    {Option::FrequencyAnalyse, "Frequency Analyse", ShowFrequencyAnalyse, true, NoControls},
+    {Option::Sieve, "Sieve", ShowSieve, false, SieveButton},
+    {Option::OddEvenZones, "Odd-Even and Zones", ShowOddEvenZones, false, NoControls},
+    {Option::UnmatchedNumbers, "Unmatched Numbers", ShowUnmatchedNumbers, true, CustomControls},
+    {Option::Sync, "Sync", ShowSync, false, NoControls},
 }};
+
+namespace {
+constexpr bool EachRowIsItsOption() {
+    for (int i = 0; i < OptionCount; ++i)
+        if (Index(Options[static_cast<std::size_t>(i)].Id) != i)
+            return false;
+    return true;
+}
+static_assert(EachRowIsItsOption(), "the option table must list the options in enum order");
+} // namespace
 
 void RunOption(int option, const AnalysisInput &in, ChartWriter &out) {
     if (option >= 0 && option < OptionCount)

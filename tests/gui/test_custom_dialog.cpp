@@ -2,6 +2,7 @@
 #include <QTest>
 #include <functional>
 
+#include "core/analyses/options.h"
 #include "platform/dialogs.h"
 #include "platform/memo.h"
 #include "platform/std_controls.h"
@@ -203,7 +204,7 @@ void TestCustomDialog::okRedrawsTheMainWindowsCustomMode() {
     TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
     TForm_Custom custom(Game7x45, [&] { mainWindow.StringGrid1Click(); });
     Form_Custom = &custom;
-    mainWindow.RadioGroup1->SetItemIndex(2);
+    mainWindow.RadioGroup1->SetItemIndex(Index(Option::ColdNumbers));
     mainWindow.CheckBox_Cold_number_Custom->SetChecked(true);
     mainWindow.StringGrid1Click();
     const std::string before = mainWindow.ResultText;

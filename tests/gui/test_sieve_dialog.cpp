@@ -4,6 +4,7 @@
 #include <QTest>
 #include <functional>
 
+#include "core/analyses/options.h"
 #include "core/draw_table.h"
 #include "core/number_lists_sieve.h"
 #include "platform/dialogs.h"
@@ -222,7 +223,7 @@ void TestSieveDialog::closingRedrawsTheMainWindowsSieveAnalysis() {
     TForm1 mainWindow(Game7x45, {{"quorvel_7x45", QUORVEL_SAMPLES "/7x45.txt"}, QUORVEL_SAMPLES});
     TForm_Sieve sieve(Game7x45, [&] { mainWindow.StringGrid1Click(); });
     Form_Sieve = &sieve;
-    mainWindow.RadioGroup1->SetItemIndex(10);
+    mainWindow.RadioGroup1->SetItemIndex(Index(Option::Sieve));
     mainWindow.StringGrid1Click();
     const std::string before = mainWindow.ResultText;
     QVERIFY(!before.empty());

@@ -82,7 +82,7 @@ struct AnalysisRun {
     }
 };
 
-inline AnalysisRun RunAnalysis(int option, const AnalysisInput &in) {
+inline AnalysisRun RunAnalysis(Option option, const AnalysisInput &in) {
     ChartBitmap chart(in.game.ChartWidth(), ChartHeight);
     ChartWriter writer(chart, in);
     RunOption(option, in, writer);
@@ -91,7 +91,7 @@ inline AnalysisRun RunAnalysis(int option, const AnalysisInput &in) {
 
 // The option with the selected row and the "Use Last Draws:" index; every other control as the
 // window starts.
-inline AnalysisRun RunAnalysis(int option, const Game &game, const DrawTable &draws, int row,
+inline AnalysisRun RunAnalysis(Option option, const Game &game, const DrawTable &draws, int row,
                                int lastDrawsIndex = -1) {
     AnalysisInput in{game, draws};
     in.Row = row;

@@ -14,7 +14,6 @@ using rowtext::Range;
 
 namespace {
 
-constexpr int ColdNumbers = 2;
 const Game &Game535 = *FindGame("5x35");
 
 std::string NotFound(int count) {
@@ -53,14 +52,14 @@ TEST(ColdNumbers, LastHitsFromTheSelectedDraw) {
         const AnalysisInput in{.game = Game535, .draws = draws, .Row = c.row};
         const std::vector<std::string> expected = {"Number/Last Hit Sorted:", Cells(c.numbers, 35),
                                                    c.values};
-        EXPECT_EQ(Lines(RunAnalysis(ColdNumbers, in).ResultText), expected);
+        EXPECT_EQ(Lines(RunAnalysis(Option::ColdNumbers, in).ResultText), expected);
     }
 }
 
 TEST(ColdNumbers, ChartCellsAndMarking) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 2};
-    const AnalysisRun run = RunAnalysis(ColdNumbers, in);
+    const AnalysisRun run = RunAnalysis(Option::ColdNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(run.At(5).size(), 1u);
     EXPECT_EQ(run.At(5)[0]->x0, 2);
@@ -102,7 +101,8 @@ TEST(ColdNumbers, CustomListTakesThePlaceOfTheDraws) {
         SCOPED_TRACE(row);
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = row, .CustomMode = true, .CustomRows = &custom};
-        const std::vector<std::string> lines = Lines(RunAnalysis(ColdNumbers, in).ResultText);
+        const std::vector<std::string> lines =
+            Lines(RunAnalysis(Option::ColdNumbers, in).ResultText);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[1], expectedNumbers);
         EXPECT_EQ(lines[2], expectedValues);
@@ -115,7 +115,8 @@ TEST(ColdNumbers, CustomModeWithoutRows) {
     for (const CustomList *list : {&empty, static_cast<const CustomList *>(nullptr)}) {
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = 1, .CustomMode = true, .CustomRows = list};
-        const std::vector<std::string> lines = Lines(RunAnalysis(ColdNumbers, in).ResultText);
+        const std::vector<std::string> lines =
+            Lines(RunAnalysis(Option::ColdNumbers, in).ResultText);
         EXPECT_EQ(lines[1], Cells(Range(1, 35), 35));
         EXPECT_EQ(lines[2], NotFound(35));
     }
@@ -126,8 +127,8 @@ TEST(ColdNumbers, UncheckedCustomIsIgnored) {
     const CustomList custom = MakeCustom(Game535, {{20, 21}});
     const AnalysisInput plain{.game = Game535, .draws = draws, .Row = 1};
     const AnalysisInput withList{.game = Game535, .draws = draws, .Row = 1, .CustomRows = &custom};
-    EXPECT_EQ(RunAnalysis(ColdNumbers, withList).ResultText,
-              RunAnalysis(ColdNumbers, plain).ResultText);
+    EXPECT_EQ(RunAnalysis(Option::ColdNumbers, withList).ResultText,
+              RunAnalysis(Option::ColdNumbers, plain).ResultText);
 }
 
 TEST(ColdNumbers, LongLastHitKeepsItsDigits) {
@@ -139,7 +140,7 @@ TEST(ColdNumbers, LongLastHitKeepsItsDigits) {
     draws.PutDraw(oldest, 123);
     draws.DrawCount = 124;
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    const AnalysisRun run = RunAnalysis(ColdNumbers, in);
+    const AnalysisRun run = RunAnalysis(Option::ColdNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     EXPECT_EQ(lines[1].substr(0, 6), "01 10 ");
     EXPECT_EQ(lines[2].substr(0, 7), "123 00 ");

@@ -14,7 +14,6 @@ using rowtext::Lines;
 using rowtext::Range;
 
 namespace {
-constexpr int FreqByPositionOption = 3;
 const Game Game7x45{7, 45};
 const Game Game6x54{6, 54};
 const Game Game5x36{5, 36};
@@ -34,7 +33,7 @@ std::string CountLine(int poolSize, int p, const std::map<int, int> &counts) {
 }
 
 AnalysisRun RunFreqByPosition(const Game &game, const DrawTable &draws, int row, int item) {
-    return RunAnalysis(FreqByPositionOption, game, draws, row, item);
+    return RunAnalysis(Option::FreqByPosition, game, draws, row, item);
 }
 
 // Draw 3 has 0 at A2 and 50 (outside 1..45) at A5.

@@ -13,7 +13,6 @@ using rowtext::Lines;
 using rowtext::Range;
 
 namespace {
-constexpr int FrequencyOption = 1;
 const Game Game7x45{7, 45};
 const Game Game7x40{7, 40};
 const Game Game6x49{6, 49};
@@ -32,7 +31,7 @@ AnalysisRun RunFrequency(const Game &game, const DrawTable &draws, int row, int 
     in.Row = row;
     in.LastDrawsIndex = lastDrawsIndex;
     in.DecimalSeparator = separator;
-    return RunAnalysis(FrequencyOption, in);
+    return RunAnalysis(Option::Frequency, in);
 }
 } // namespace
 

@@ -12,7 +12,6 @@
 using rowtext::Lines;
 
 namespace {
-constexpr int FrequencyAnalyseOption = 9;
 const Game Game5x36{5, 36};
 const Game Game7x45{7, 45};
 
@@ -46,7 +45,7 @@ std::vector<std::string> Blocks(int poolSize,
 }
 
 AnalysisRun RunFrequencyAnalyse(const Game &game, const DrawTable &draws, int row, int item) {
-    return RunAnalysis(FrequencyAnalyseOption, game, draws, row, item);
+    return RunAnalysis(Option::FrequencyAnalyse, game, draws, row, item);
 }
 
 // Draw 1 holds 2 twice and 40 (outside 1..36); draw 2 holds 9 twice. Entry 6 lies past DrawCount

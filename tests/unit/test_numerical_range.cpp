@@ -7,7 +7,6 @@
 #include "analysis_fixture.h"
 
 namespace {
-constexpr int NumericalRangeOption = 5;
 const Game Game7x45{7, 45};
 const Game Game5x35{5, 35};
 
@@ -20,7 +19,7 @@ constexpr int TitleY[] = {25, 70, 115, 160, 205, 250};
 constexpr int ValuesY[] = {40, 85, 130, 175, 220, 265};
 
 AnalysisRun RunRange(const Game &game, const DrawTable &draws, int row) {
-    return RunAnalysis(NumericalRangeOption, game, draws, row);
+    return RunAnalysis(Option::NumericalRange, game, draws, row);
 }
 
 // The 18 lines for the given value lines, one per block.

@@ -7,7 +7,6 @@
 #include "row_text.h"
 
 namespace {
-constexpr int OddEvenZonesOption = 11;
 const Game Game7x45{7, 45};
 const Game Game6x56{6, 56};
 
@@ -17,7 +16,7 @@ std::string Cells(int from, int to, int step = 1) {
 }
 
 AnalysisRun RunZones(const Game &game, const DrawTable &draws, int row) {
-    return RunAnalysis(OddEvenZonesOption, game, draws, row);
+    return RunAnalysis(Option::OddEvenZones, game, draws, row);
 }
 
 // The chart cell of number n at row y, or null.

@@ -12,7 +12,6 @@ using rowtext::Lines;
 
 namespace {
 
-constexpr int PositionOption = 7;
 const Game Game7x45{7, 45};
 const Game Game5x35{5, 35};
 
@@ -31,7 +30,7 @@ TEST(Position, TwoDrawWindowWithHalves) {
     AnalysisInput in{Game7x45, draws};
     in.Row = 2;
     in.LastDrawsIndex = 1;
-    const AnalysisRun run = RunAnalysis(PositionOption, in);
+    const AnalysisRun run = RunAnalysis(Option::Position, in);
 
     const std::vector<std::string> expected{
         rowtext::Cells(rowtext::Range(1, 45), 45),
@@ -175,7 +174,7 @@ TEST(Position, ValuesRoundWrapAndFormat) {
         const DrawTable draws = MakeDraws(c.game, c.draws);
         AnalysisInput in{c.game, draws};
         in.LastDrawsIndex = static_cast<int>(c.draws.size()) - 1;
-        const std::vector<std::string> lines = Lines(RunAnalysis(PositionOption, in).ResultText);
+        const std::vector<std::string> lines = Lines(RunAnalysis(Option::Position, in).ResultText);
         ASSERT_EQ(lines.size(), 27u) << c.name;
         for (const auto &[index, text] : c.lines)
             EXPECT_EQ(lines[static_cast<std::size_t>(index)], text) << c.name << ", line " << index;
@@ -207,7 +206,7 @@ TEST(Position, TitlesCarryTheClippedWindow) {
         AnalysisInput in{Game7x45, draws};
         in.Row = c.row;
         in.LastDrawsIndex = c.lastDrawsIndex;
-        const AnalysisRun run = RunAnalysis(PositionOption, in);
+        const AnalysisRun run = RunAnalysis(Option::Position, in);
         if (!c.title) {
             EXPECT_TRUE(run.Commands.empty()) << c.drawCount << "/" << c.row;
             EXPECT_EQ(run.ResultText, "") << c.drawCount << "/" << c.row;

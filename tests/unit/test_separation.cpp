@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int SeparationOption = 6;
 const Game Game5x35{5, 35};
 const Game Game5x59{5, 59};
 const Game Game7x45{7, 45};
@@ -76,7 +75,7 @@ TEST(Separation, TwoDrawsInEachMode) {
         AnalysisInput in{Game5x35, draws};
         in.LeftRightCaption = c.leftRight;
         in.CenterCaption = c.center;
-        const AnalysisRun run = RunAnalysis(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(Option::Separation, in);
         const std::string mode = std::string(c.leftRight) + " " + c.center;
         EXPECT_EQ(PlacedAt(run, 10), c.row0) << mode;
         EXPECT_EQ(PlacedAt(run, 25), c.row1) << mode;
@@ -107,7 +106,7 @@ TEST(Separation, RangeEndsAtTheLargestGap) {
                                                     {36, 37, 38, 39, 40},
                                                 });
     AnalysisInput in{Game5x35, draws};
-    const AnalysisRun run = RunAnalysis(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(Option::Separation, in);
     EXPECT_EQ(run.Commands.size(), 7u * 5u) << "seven rows and no \"Not Completed\"";
     EXPECT_EQ(PlacedAt(run, 25),
               Placed({{2, "06 "}, {16, "07 "}, {30, "08 "}, {44, "09 "}, {58, "34 "}}));
@@ -131,7 +130,7 @@ TEST(Separation, MarksTheNextDrawsNumbers) {
         MakeDraws(Game5x35, {next, {3, 8, 15, 22, 30}, {8, 9, 15, 27, 33}, {1, 2, 3, 4, 5}});
     AnalysisInput in{Game5x35, draws};
     in.Row = 2;
-    const AnalysisRun run = RunAnalysis(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(Option::Separation, in);
     ASSERT_EQ(run.At(40).size(), 5u) << "the third row holds 1 2 4 5";
     int marked = 0;
     for (const ChartCommand &c : run.Commands) {
@@ -143,7 +142,7 @@ TEST(Separation, MarksTheNextDrawsNumbers) {
     EXPECT_EQ(marked, 3) << "08, 09 and 27";
 
     in.Row = 1;
-    for (const ChartCommand &c : RunAnalysis(SeparationOption, in).Commands)
+    for (const ChartCommand &c : RunAnalysis(Option::Separation, in).Commands)
         EXPECT_TRUE(IsPlain(c)) << c.y0 << " " << c.text;
 }
 
@@ -184,7 +183,7 @@ TEST(Separation, EdgesOfTheTable) {
         const DrawTable draws = MakeDraws(Game5x35, c.draws);
         AnalysisInput in{Game5x35, draws};
         in.Row = c.row;
-        const AnalysisRun run = RunAnalysis(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(Option::Separation, in);
         EXPECT_EQ(PlacedAt(run, 10), c.row0) << c.name;
         EXPECT_EQ(!run.At(370).empty(), c.notCompleted) << c.name;
         std::vector<std::string> lines;
@@ -205,7 +204,7 @@ TEST(Separation, RowsBeyondTheStoreAreDrawnOnly) {
     for (const char *center : {"X", "<-->"}) {
         AnalysisInput in{Game5x59, draws};
         in.CenterCaption = center;
-        const AnalysisRun run = RunAnalysis(SeparationOption, in);
+        const AnalysisRun run = RunAnalysis(Option::Separation, in);
         const bool packed = center == std::string("<-->");
         const int slot = packed ? 0 : 4;
         ASSERT_EQ(run.At(15 * 98 + 10).size(), 5u) << center;
@@ -236,7 +235,7 @@ TEST(Separation, SevenNumbersReadTwentySevenRows) {
     const DrawTable draws = MakeDraws(Game7x45, rows);
     AnalysisInput in{Game7x45, draws};
     in.CenterCaption = "<-->";
-    const AnalysisRun run = RunAnalysis(SeparationOption, in);
+    const AnalysisRun run = RunAnalysis(Option::Separation, in);
     std::vector<std::string> first;
     for (int r = 0; r < 27; ++r)
         first.push_back(std::to_string(50 + r));

@@ -13,7 +13,6 @@ using rowtext::Concat;
 using rowtext::Range;
 
 namespace {
-constexpr int SieveOption = 10;
 const Game Game7x45{7, 45};
 const Game Game6x49{6, 49};
 const Game Game5x45{5, 45};
@@ -22,7 +21,7 @@ AnalysisRun RunSieve(const Game &game, const DrawTable &draws, int row, const Si
     AnalysisInput in{game, draws};
     in.Row = row;
     in.Sieve = tables;
-    return RunAnalysis(SieveOption, in);
+    return RunAnalysis(Option::Sieve, in);
 }
 
 std::vector<int> Xs(const AnalysisRun &run, int y) {

@@ -145,7 +145,7 @@ DrawTable SmallTable() {
 TEST(Skips, ResultTextOfASmallTable) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    const AnalysisRun run = RunAnalysis(0, in);
+    const AnalysisRun run = RunAnalysis(Option::Skips, in);
 
     // Last skips: 10-12 walked after two draws, 6-9 after one, the rest 0. Medians: 1 has hits
     // in the last two draws only (none, 88); 2 skips 1 then 0 (0); 6 skips 0 then 1 (0).
@@ -173,7 +173,7 @@ TEST(Skips, ResultTextOfASmallTable) {
 TEST(Skips, ChartRowsMatchTheText) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    const AnalysisRun run = RunAnalysis(0, in);
+    const AnalysisRun run = RunAnalysis(Option::Skips, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
 
     ASSERT_EQ(run.At(5).size(), 1u);
@@ -202,7 +202,7 @@ TEST(Skips, NoDrawsAnyRow) {
     for (const int row : {1, 2, 50}) {
         SCOPED_TRACE(row);
         const AnalysisInput in{.game = Game535, .draws = draws, .Row = row};
-        const std::vector<std::string> lines = Lines(RunAnalysis(0, in).ResultText);
+        const std::vector<std::string> lines = Lines(RunAnalysis(Option::Skips, in).ResultText);
         ASSERT_EQ(lines.size(), 11u);
         EXPECT_EQ(lines[2], Cells(Range(1, 35), 35));
         EXPECT_EQ(lines[3], Cells(Repeat(0, 35), 35));
@@ -214,7 +214,7 @@ TEST(Skips, NoDrawsAnyRow) {
 TEST(Skips, OldestDrawSelectedWalksOnlyIt) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 3};
-    const std::vector<std::string> lines = Lines(RunAnalysis(0, in).ResultText);
+    const std::vector<std::string> lines = Lines(RunAnalysis(Option::Skips, in).ResultText);
     EXPECT_EQ(lines[2], Cells(Range(1, 35), 35));
     EXPECT_EQ(lines[3], Cells(Repeat(0, 35), 35));
     EXPECT_EQ(
@@ -234,7 +234,7 @@ TEST(Skips, LongGapsKeepAllTheirDigits) {
     }
     draws.DrawCount = 301;
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    const std::vector<std::string> lines = Lines(RunAnalysis(0, in).ResultText);
+    const std::vector<std::string> lines = Lines(RunAnalysis(Option::Skips, in).ResultText);
     // 1: open gap 300; 2: closed skip 299 and open gap 0, upper middle 299 minus 1.
     EXPECT_EQ(lines[2].substr(0, 6), "01 02 ");
     EXPECT_EQ(lines[3].substr(0, 7), "300 00 ");
@@ -246,7 +246,7 @@ TEST(Skips, LongGapsKeepAllTheirDigits) {
 TEST(Skips, NextDrawIsMarkedInEveryRow) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 2};
-    const AnalysisRun run = RunAnalysis(0, in);
+    const AnalysisRun run = RunAnalysis(Option::Skips, in);
     const std::vector<int> nextDraw = {1, 2, 3, 4, 5};
     // Each column's number is its first cell; the value cells follow its colours.
     for (const auto &[numberRow, valueRows] :
@@ -274,7 +274,7 @@ TEST(Skips, NextDrawIsMarkedInEveryRow) {
 TEST(Skips, FirstRowMarksNothing) {
     const DrawTable draws = SmallTable();
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1};
-    for (const ChartCommand &command : RunAnalysis(0, in).Commands)
+    for (const ChartCommand &command : RunAnalysis(Option::Skips, in).Commands)
         EXPECT_EQ(command.brush, clWhite) << command.text;
 }
 

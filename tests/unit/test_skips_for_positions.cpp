@@ -14,7 +14,6 @@ using rowtext::Repeat;
 
 namespace {
 
-constexpr int SkipsForPositions = 8;
 const Game &Game535 = *FindGame("5x35");
 
 std::string Blanks(int count) {
@@ -31,7 +30,7 @@ DrawTable SmallTable() {
 
 AnalysisRun RunWith(const DrawTable &draws, int row, bool median) {
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = row, .Median = median};
-    return RunAnalysis(SkipsForPositions, in);
+    return RunAnalysis(Option::SkipsForPositions, in);
 }
 
 TEST(SkipsForPositions, BothLayoutsOfASmallTable) {
@@ -170,7 +169,8 @@ TEST(SkipsForPositions, TitleFollowsTheGame) {
     const Game &game = *FindGame("7x45");
     const DrawTable draws(game.NumbersPerDraw);
     const AnalysisInput in{.game = game, .draws = draws, .Row = 1, .Median = true};
-    const std::vector<std::string> lines = Lines(RunAnalysis(SkipsForPositions, in).ResultText);
+    const std::vector<std::string> lines =
+        Lines(RunAnalysis(Option::SkipsForPositions, in).ResultText);
     ASSERT_EQ(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Number/Skip Median for Positions A1..A7:");
 }

@@ -13,7 +13,6 @@ using rowtext::Lines;
 using rowtext::Range;
 
 namespace {
-constexpr int StatisticsOption = 4;
 const Game Game5x36{5, 36};
 const Game Game5x35{5, 35};
 const Game Game5x59{5, 59};
@@ -24,7 +23,7 @@ std::string LevelLine(const std::string &level, const std::vector<int> &numbers)
 }
 
 AnalysisRun RunStatistics(const Game &game, const DrawTable &draws, int row, int item) {
-    return RunAnalysis(StatisticsOption, game, draws, row, item);
+    return RunAnalysis(Option::Statistics, game, draws, row, item);
 }
 
 // Draws of K numbers cut from values, newest first.

@@ -14,7 +14,6 @@ using rowtext::Concat;
 using rowtext::Range;
 
 namespace {
-constexpr int SyncOption = 13;
 const Game Game7x45{7, 45};
 const Game Game5x35{5, 35};
 
@@ -33,7 +32,7 @@ DrawTable SparseDraws(const Game &game, int count, const std::map<int, std::vect
 }
 
 AnalysisRun RunSync(const Game &game, const DrawTable &draws, int row) {
-    return RunAnalysis(SyncOption, game, draws, row);
+    return RunAnalysis(Option::Sync, game, draws, row);
 }
 } // namespace
 

@@ -13,7 +13,6 @@ using rowtext::Range;
 
 namespace {
 
-constexpr int UnmatchedNumbers = 12;
 const Game &Game535 = *FindGame("5x35");
 
 // Newest first.
@@ -60,7 +59,7 @@ TEST(UnmatchedNumbers, SplitsThePoolByTheWindow) {
         SCOPED_TRACE(c.name);
         const AnalysisInput in{
             .game = Game535, .draws = draws, .Row = c.row, .LastDrawsIndex = c.lastDrawsIndex};
-        EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText),
+        EXPECT_EQ(Lines(RunAnalysis(Option::UnmatchedNumbers, in).ResultText),
                   Expected(c.length, Without(c.found), c.found));
     }
 }
@@ -68,7 +67,7 @@ TEST(UnmatchedNumbers, SplitsThePoolByTheWindow) {
 TEST(UnmatchedNumbers, EmptyTable) {
     const DrawTable draws(Game535.NumbersPerDraw);
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 1, .LastDrawsIndex = -1};
-    const AnalysisRun run = RunAnalysis(UnmatchedNumbers, in);
+    const AnalysisRun run = RunAnalysis(Option::UnmatchedNumbers, in);
     EXPECT_EQ(Lines(run.ResultText), Expected(0, Range(1, 35), {}));
     // An empty row holds only its tally, in slot 0.
     ASSERT_EQ(run.At(70).size(), 1u);
@@ -80,7 +79,7 @@ TEST(UnmatchedNumbers, ChartRowsPackTheNumbers) {
     const DrawTable draws = SmallTable();
     // Selected: 3 4 5 6 7; next draw: 1 2 3 4 5.
     const AnalysisInput in{.game = Game535, .draws = draws, .Row = 2, .LastDrawsIndex = 0};
-    const AnalysisRun run = RunAnalysis(UnmatchedNumbers, in);
+    const AnalysisRun run = RunAnalysis(Option::UnmatchedNumbers, in);
     const std::vector<std::string> lines = Lines(run.ResultText);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(run.At(5)[0]->text, lines[0]);
@@ -115,11 +114,12 @@ TEST(UnmatchedNumbers, CustomListKeepsTheWindowInTheTitles) {
                            .LastDrawsIndex = 0,
                            .CustomMode = true,
                            .CustomRows = &custom};
-    EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText),
+    EXPECT_EQ(Lines(RunAnalysis(Option::UnmatchedNumbers, in).ResultText),
               Expected(1, Without({1, 9, 35}), {1, 9, 35}));
 
     custom.CustomCount = 0;
-    EXPECT_EQ(Lines(RunAnalysis(UnmatchedNumbers, in).ResultText), Expected(1, Range(1, 35), {}));
+    EXPECT_EQ(Lines(RunAnalysis(Option::UnmatchedNumbers, in).ResultText),
+              Expected(1, Range(1, 35), {}));
 }
 
 } // namespace
