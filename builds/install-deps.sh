@@ -6,6 +6,9 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-
 if [ "${QUORVEL_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+if [ "${QUORVEL_WITH_FORMAT:-0}" = 1 ]; then
+  packages+=(clang-format)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
