@@ -51,6 +51,15 @@ inline CustomList MakeCustom(const Game &game, const std::vector<std::vector<int
     return list;
 }
 
+// Chart slots are 14 pixels wide, a cell's text starting 2 pixels in: the x of slot j (from 0).
+constexpr int SlotX(int slot) {
+    return 14 * slot + 2;
+}
+// The ruler and the number-ordered rows put number n in slot n - 1.
+constexpr int NumberX(int number) {
+    return SlotX(number - 1);
+}
+
 // Red on yellow: a number of the next draw.
 inline bool IsMarked(const ChartCommand &c) {
     return c.font == clRed && c.brush == clYellow;

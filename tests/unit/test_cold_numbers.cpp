@@ -72,7 +72,7 @@ TEST(ColdNumbers, ChartCellsAndMarking) {
     for (std::size_t p = 0; p < numbers.size(); ++p) {
         numberText += numbers[p]->text;
         valueText += values[p]->text;
-        EXPECT_EQ(numbers[p]->x0, 14 * static_cast<int>(p) + 2);
+        EXPECT_EQ(numbers[p]->x0, SlotX(static_cast<int>(p)));
         EXPECT_EQ(values[p]->x0, numbers[p]->x0);
         // The next draw holds 1..5; a value cell takes its number's colours.
         const bool marked = std::stoi(numbers[p]->text) <= 5;

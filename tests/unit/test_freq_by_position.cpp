@@ -58,13 +58,13 @@ TEST(FreqByPosition, EmptyWindowShowsTheRulerAndTheLabelsOnly) {
 
     const auto ruler = run.At(10);
     ASSERT_EQ(ruler.size(), 45u);
-    EXPECT_EQ(ruler[44]->x0, 14 * 45 - 12);
+    EXPECT_EQ(ruler[44]->x0, NumberX(45));
     for (int p = 1; p <= 7; ++p) {
         const auto row = run.At(15 * p + 10);
         ASSERT_EQ(row.size(), 46u);
         for (int n = 1; n <= 45; ++n) {
             EXPECT_EQ(row[n - 1]->text, "    "); // one blank wider than in the text
-            EXPECT_EQ(row[n - 1]->x0, 14 * (n - 1) + 3);
+            EXPECT_EQ(row[n - 1]->x0, SlotX(n - 1) + 1);
         }
         EXPECT_EQ(row[45]->text, "A" + std::to_string(p));
         EXPECT_EQ(row[45]->x0, 639);

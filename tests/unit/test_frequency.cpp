@@ -102,8 +102,8 @@ TEST(Frequency, CountsDrawsOrdersByCountAndMarksTheNextDraw) {
     ASSERT_EQ(ruler.size(), 45u);
     for (int c = 1; c <= 45; ++c) {
         const bool next = order[c - 1] <= 7;
-        EXPECT_EQ(numbers[c - 1]->x0, 14 * c - 12);
-        EXPECT_EQ(countCells[c - 1]->x0, 14 * c - 12);
+        EXPECT_EQ(numbers[c - 1]->x0, NumberX(c));
+        EXPECT_EQ(countCells[c - 1]->x0, NumberX(c));
         EXPECT_EQ(IsMarked(*numbers[c - 1]), next) << "column " << c;
         EXPECT_EQ(IsPlain(*numbers[c - 1]), !next) << "column " << c;
         // A count is marked by its number, never by its own value.
@@ -116,7 +116,7 @@ TEST(Frequency, CountsDrawsOrdersByCountAndMarksTheNextDraw) {
         ASSERT_EQ(row.size(), r < 4 ? 11u : 12u);
         for (std::size_t i = 0; i < row.size(); ++i) {
             const int number = order[11 * (r - 1) + i];
-            EXPECT_EQ(row[i]->x0, 14 * static_cast<int>(i) + 2);
+            EXPECT_EQ(row[i]->x0, SlotX(static_cast<int>(i)));
             EXPECT_EQ(IsMarked(*row[i]), number <= 7) << "short row " << r << " cell " << i;
         }
     }
@@ -217,7 +217,7 @@ TEST(Frequency, ShortRowsSplitThePoolInQuartersWithTheRestLast) {
                 << c.game.Name() << " row " << r + 1;
             const auto cells = run.At(15 * (r + 1) + 130);
             ASSERT_EQ(static_cast<int>(cells.size()), size);
-            EXPECT_EQ(cells.back()->x0, 14 * (size - 1) + 2);
+            EXPECT_EQ(cells.back()->x0, SlotX(size - 1));
             next += size;
         }
     }

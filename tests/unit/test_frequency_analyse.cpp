@@ -116,8 +116,8 @@ TEST(FrequencyAnalyse, BlocksStandSixtyPixelsApartAndMarkTheNextDraw) {
         for (int c = 1; c <= 36; ++c) {
             const int number = std::stoi(numbers[c - 1]->text);
             const bool next = number <= 5; // draw 0 holds 1..5
-            EXPECT_EQ(numbers[c - 1]->x0, 14 * c - 12);
-            EXPECT_EQ(counts[c - 1]->x0, 14 * c - 12);
+            EXPECT_EQ(numbers[c - 1]->x0, NumberX(c));
+            EXPECT_EQ(counts[c - 1]->x0, NumberX(c));
             EXPECT_EQ(IsMarked(*numbers[c - 1]), next) << "block " << b << " column " << c;
             EXPECT_EQ(IsMarked(*counts[c - 1]), next) << "block " << b << " column " << c;
             EXPECT_EQ(IsPlain(*counts[c - 1]), !next) << "block " << b << " column " << c;

@@ -56,13 +56,13 @@ TEST(NumericalRange, WorkedExample) {
         const auto cells = run.At(ValuesY[b]);
         EXPECT_EQ(run.Joined(ValuesY[b]), values[b]);
         for (std::size_t s = 0; s < cells.size(); ++s)
-            EXPECT_EQ(cells[s]->x0, 14 * static_cast<int>(s) + 2);
+            EXPECT_EQ(cells[s]->x0, SlotX(static_cast<int>(s)));
     }
     // The ruler comes last, at y 10, and is not in the text.
     const auto ruler = run.At(10);
     ASSERT_EQ(ruler.size(), 45u);
     EXPECT_EQ(&run.Commands.back(), ruler.back());
-    EXPECT_EQ(ruler[44]->x0, 14 * 45 - 12);
+    EXPECT_EQ(ruler[44]->x0, NumberX(45));
 }
 
 // One wrap per value: what lies beyond the pool after one step stays there and is shown as it

@@ -80,7 +80,7 @@ TEST(OddEvenZones, ChartPlacesEveryNumber) {
         SCOPED_TRACE(std::to_string(p.y) + " " + std::to_string(p.n));
         const ChartCommand *cell = CellOf(run, p.y, p.n);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->x0, 14 * p.slot + 2);
+        EXPECT_EQ(cell->x0, SlotX(p.slot));
     }
     // Each block holds the whole pool once; there is no ruler.
     EXPECT_EQ(run.At(20).size() + run.At(35).size(), 45u);
@@ -93,13 +93,13 @@ TEST(OddEvenZones, EvenPoolFillsEverySlotTwice) {
     for (int y : {20, 35, 80, 95, 140, 155}) {
         const auto cells = run.At(y);
         ASSERT_EQ(cells.size(), 28u) << y;
-        EXPECT_EQ(cells.back()->x0, 14 * 27 + 2) << y;
+        EXPECT_EQ(cells.back()->x0, SlotX(27)) << y;
     }
     // Slot 27 is odd: its odd number stands on the lower row, its even number on the upper.
     for (auto [y, n] : {std::pair{155, 55}, std::pair{140, 56}}) {
         const ChartCommand *cell = CellOf(run, y, n);
         ASSERT_NE(cell, nullptr) << n;
-        EXPECT_EQ(cell->x0, 14 * 27 + 2) << n;
+        EXPECT_EQ(cell->x0, SlotX(27)) << n;
     }
 }
 

@@ -81,9 +81,9 @@ TEST(Position, TwoDrawWindowWithHalves) {
     EXPECT_EQ(cellAt(55, 6).x0, 86);
     EXPECT_EQ(cellAt(55, 6).text, "44 ");
     EXPECT_EQ(cellAt(190, 7).x0, 100);
-    EXPECT_EQ(cellAt(140, 32).x0, 14 * 32 + 2);
+    EXPECT_EQ(cellAt(140, 32).x0, SlotX(32));
     EXPECT_EQ(cellAt(140, 32).text, "   (32)");
-    EXPECT_EQ(cellAt(305, 33).x0, 14 * 33 + 2);
+    EXPECT_EQ(cellAt(305, 33).x0, SlotX(33));
     EXPECT_EQ(cellAt(360, 2).x0, 85);
     EXPECT_EQ(cellAt(360, 2).text, "12.50");
     EXPECT_EQ(cellAt(390, 7).x0, 290);

@@ -209,7 +209,7 @@ TEST(Separation, RowsBeyondTheStoreAreDrawnOnly) {
         const int slot = packed ? 0 : 4;
         ASSERT_EQ(run.At(15 * 98 + 10).size(), 5u) << center;
         EXPECT_EQ(run.At(15 * 98 + 10).back()->text, "198 ") << center;
-        EXPECT_EQ(run.At(15 * 98 + 10).back()->x0, 14 * slot + 2) << center;
+        EXPECT_EQ(run.At(15 * 98 + 10).back()->x0, SlotX(slot)) << center;
         EXPECT_TRUE(run.At(15 * 99 + 10).empty()) << center;
 
         std::vector<std::vector<std::string>> columns{{"01"}, {"02"}, {"03"}, {"04"}, {"05"}};

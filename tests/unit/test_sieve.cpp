@@ -60,12 +60,12 @@ TEST(Sieve, WorkedExampleWithTheDefaultLists) {
     EXPECT_EQ(run.Joined(20), Cells({1, 25, 13, 33, 21}, 45));
     EXPECT_EQ(Xs(run, 20), (std::vector<int>{2, 16, 30, 44, 58}));
     EXPECT_EQ(run.Joined(110), Cells({7, 31, 19, 39, 27, 6, 6}, 45));
-    EXPECT_EQ(Xs(run, 110).back(), 14 * 6 + 2);
+    EXPECT_EQ(Xs(run, 110).back(), SlotX(6));
 
     const auto unionRow = run.At(155);
     ASSERT_EQ(unionRow.size(), 33u);
     for (std::size_t k = 0; k < unionRow.size(); ++k)
-        EXPECT_EQ(unionRow[k]->x0, 14 * static_cast<int>(k) + 2);
+        EXPECT_EQ(unionRow[k]->x0, SlotX(static_cast<int>(k)));
     EXPECT_EQ(unionRow.back()->text, "   (32)");
 }
 

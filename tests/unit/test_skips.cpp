@@ -186,7 +186,7 @@ TEST(Skips, ChartRowsMatchTheText) {
         ASSERT_EQ(cells.size(), 35u);
         std::string joined;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            EXPECT_EQ(cells[c]->x0, 14 * static_cast<int>(c + 1) - 12);
+            EXPECT_EQ(cells[c]->x0, SlotX(static_cast<int>(c)));
             joined += cells[c]->text;
         }
         EXPECT_EQ(joined, lines[line]);

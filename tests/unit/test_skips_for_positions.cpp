@@ -70,7 +70,7 @@ TEST(SkipsForPositions, BlocksStandFiftyPixelsApart) {
         ASSERT_EQ(numbers.size(), 35u);
         std::string joined;
         for (std::size_t c = 0; c < numbers.size(); ++c) {
-            EXPECT_EQ(numbers[c]->x0, 14 * static_cast<int>(c) + 2);
+            EXPECT_EQ(numbers[c]->x0, SlotX(static_cast<int>(c)));
             joined += numbers[c]->text;
         }
         EXPECT_EQ(joined, lines[static_cast<std::size_t>(4 * p + 2)]);

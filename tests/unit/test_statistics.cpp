@@ -63,12 +63,12 @@ TEST(Statistics, EmptyWindowIsOneLineOfLevelZero) {
     EXPECT_EQ(line[0]->x0, 2);
     for (int c = 1; c <= 36; ++c) {
         EXPECT_EQ(line[c]->text, PadNumber(c, 36)); // no blank on the chart
-        EXPECT_EQ(line[c]->x0, 14 * c + 16);
+        EXPECT_EQ(line[c]->x0, SlotX(c + 1));
     }
     const auto ruler = run.At(10);
     ASSERT_EQ(ruler.size(), 36u);
     EXPECT_EQ(ruler[35]->text, "36 ");
-    EXPECT_EQ(ruler[35]->x0, 14 * 36 - 12);
+    EXPECT_EQ(ruler[35]->x0, NumberX(36));
 }
 
 TEST(Statistics, GroupsNumbersByOccurrenceCountLargestFirst) {

@@ -64,8 +64,8 @@ TEST(Sync, OrdersByGapAndKeepsLabelOrderAmongEqualGaps) {
     ASSERT_EQ(labelCells.size(), 35u);
     ASSERT_EQ(gapCells.size(), 15u);
     for (int c = 1; c <= 35; ++c) {
-        EXPECT_EQ(labelCells[c - 1]->x0, 14 * c - 12);
-        EXPECT_EQ(rulerCells[c - 1]->x0, 14 * c - 12);
+        EXPECT_EQ(labelCells[c - 1]->x0, NumberX(c));
+        EXPECT_EQ(rulerCells[c - 1]->x0, NumberX(c));
     }
     for (std::size_t i = 0; i < gapCells.size(); ++i)
         EXPECT_EQ(gapCells[i]->x0, labelCells[i]->x0);

@@ -92,7 +92,7 @@ TEST(UnmatchedNumbers, ChartRowsPackTheNumbers) {
         ASSERT_FALSE(cells.empty());
         std::string joined;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            EXPECT_EQ(cells[c]->x0, 14 * static_cast<int>(c) + 2);
+            EXPECT_EQ(cells[c]->x0, SlotX(static_cast<int>(c)));
             joined += cells[c]->text;
             const bool tally = c + 1 == cells.size();
             const bool marked = !tally && std::stoi(cells[c]->text) <= 5;
