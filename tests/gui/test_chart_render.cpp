@@ -1,5 +1,6 @@
 // The chart renderer against plain QPainter painting of the same display list: every option's
-// chart on real draws, the image's edges, and more distinct texts than the renderer keeps shaped.
+// chart on real draws, the image's edges, and more distinct texts than the renderer keeps shaped;
+// sloped lines against their exact pixels.
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
@@ -9,11 +10,14 @@
 #include "core/draws_file.h"
 #include "platform/chart_render.h"
 #include "platform/colors.h"
+#include "platform/single_byte.h"
 #include "platform/text_file.h"
 
 namespace {
 
-// Each text as a filled box and drawText, each line pixel by pixel: slow and plainly right.
+// Each text as a filled box and drawText, each line as a one-pixel-wide rectangle: slow and
+// plainly right. The program draws only level and upright lines; sloped ones are checked
+// against their pixels in slopedLinesSetExactlyTheirPixels.
 QImage PaintedChart(const ChartBitmap &chart) {
     QImage image(std::max(chart.Width, 1), std::max(chart.Height, 1), QImage::Format_RGB32);
     image.fill(ToQColor(chart.Background()));
@@ -21,34 +25,21 @@ QImage PaintedChart(const ChartBitmap &chart) {
     const QFont font = ChartFont();
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    const auto plot = [&](int x, int y, const QColor &colour) {
-        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-            painter.fillRect(QRect(x, y, 1, 1), colour);
-    };
     for (const ChartCommand &command : chart.Commands()) {
         if (command.kind == ChartCommand::Kind::Line) {
-            // Bresenham from the start, the end point left out.
-            int x0 = command.x0, y0 = command.y0;
-            const int x1 = command.x1, y1 = command.y1;
-            const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-            const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-            int error = dx + dy;
-            while (x0 != x1 || y0 != y1) {
-                plot(x0, y0, ToQColor(command.font));
-                const int twice = 2 * error;
-                if (twice >= dy) {
-                    error += dy;
-                    x0 += sx;
-                }
-                if (twice <= dx) {
-                    error += dx;
-                    y0 += sy;
-                }
-            }
+            if (command.x0 != command.x1 && command.y0 != command.y1)
+                qFatal("PaintedChart draws level and upright lines only");
+            // From the start towards the end, the end point left out.
+            const int stepX = command.x1 > command.x0 ? 1 : command.x1 < command.x0 ? -1 : 0;
+            const int stepY = command.y1 > command.y0 ? 1 : command.y1 < command.y0 ? -1 : 0;
+            const int lastX = command.x1 - stepX, lastY = command.y1 - stepY;
+            const QRect span(QPoint(std::min(command.x0, lastX), std::min(command.y0, lastY)),
+                             QPoint(std::max(command.x0, lastX), std::max(command.y0, lastY)));
+            if (stepX != 0 || stepY != 0)
+                painter.fillRect(span, ToQColor(command.font));
             continue;
         }
-        const QString text =
-            QString::fromLatin1(command.text.data(), static_cast<qsizetype>(command.text.size()));
+        const QString text = Latin1(command.text);
         painter.fillRect(
             QRect(command.x0, command.y0, metrics.horizontalAdvance(text), metrics.height()),
             ToQColor(command.brush));
@@ -107,6 +98,8 @@ private slots:
     void everyOptionMatchesPainting_data();
     void everyOptionMatchesPainting();
     void edgesColoursAndLinesMatchPainting();
+    void slopedLinesSetExactlyTheirPixels_data();
+    void slopedLinesSetExactlyTheirPixels();
     void manyDistinctTextsMatchPainting();
 };
 
@@ -149,15 +142,15 @@ void TestChartRender::everyOptionMatchesPainting() {
     in.Sieve = &sieve;
     in.CustomRows = &custom;
     in.DecimalSeparator = ',';
-    for (int option = 0; option < OptionCount; ++option) {
+    for (const OptionInfo &option : Options) {
         ChartBitmap chart(g.ChartWidth(), ChartHeight);
         ChartWriter writer(chart, in);
-        RunOption(option, in, writer);
-        DrawGridOverlay(chart, g.PoolSize, g.GridStep(), option % 3);
-        QVERIFY2(!chart.Commands().empty(), Options[static_cast<std::size_t>(option)].ItemText);
+        RunOption(option.Id, in, writer);
+        DrawGridOverlay(chart, g.PoolSize, g.GridStep(), Index(option.Id) % 3);
+        QVERIFY2(!chart.Commands().empty(), option.ItemText);
         CompareWithPainting(chart);
         if (QTest::currentTestFailed())
-            QFAIL(Options[static_cast<std::size_t>(option)].ItemText);
+            QFAIL(option.ItemText);
         // Drawn again from what the first run kept.
         CompareWithPainting(chart);
     }
@@ -187,14 +180,47 @@ void TestChartRender::edgesColoursAndLinesMatchPainting() {
         chart.BrushColor = t.brush;
         chart.TextOut(t.x, t.y, t.text);
     }
-    const QLine lines[] = {{-10, 5, 100, 5}, {45, -3, 45, 60}, {0, 0, 89, 49},
-                           {89, 0, -5, 60},  {60, 49, 60, 10}, {70, 30, 70, 30}};
+    const QLine lines[] = {
+        {-10, 5, 100, 5}, {45, -3, 45, 60}, {60, 49, 60, 10}, {88, 20, 2, 20}, {70, 30, 70, 30}};
     for (const QLine &line : lines) {
         chart.PenColor = line.x1() == line.x2() ? clRed : clBlue;
         chart.MoveTo(line.x1(), line.y1());
         chart.LineTo(line.x2(), line.y2());
     }
     CompareWithPainting(chart);
+}
+
+void TestChartRender::slopedLinesSetExactlyTheirPixels_data() {
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<QList<QPoint>>("pixels");
+    QTest::newRow("shallow") << QLine(0, 0, 7, 2) << QList<QPoint>{{0, 0}, {1, 0}, {2, 1}, {3, 1},
+                                                                   {4, 1}, {5, 1}, {6, 2}};
+    QTest::newRow("steep, upwards")
+        << QLine(3, 6, 1, 1) << QList<QPoint>{{3, 6}, {3, 5}, {2, 4}, {2, 3}, {1, 2}};
+    QTest::newRow("diagonal") << QLine(5, 0, 1, 4) << QList<QPoint>{{5, 0}, {4, 1}, {3, 2}, {2, 3}};
+    QTest::newRow("cut by the edges")
+        << QLine(-2, -1, 4, 2) << QList<QPoint>{{0, 0}, {1, 1}, {2, 1}, {3, 2}};
+}
+
+void TestChartRender::slopedLinesSetExactlyTheirPixels() {
+    QFETCH(QLine, line);
+    QFETCH(QList<QPoint>, pixels);
+    ChartBitmap chart(9, 8);
+    chart.PenColor = clBlue;
+    chart.MoveTo(line.x1(), line.y1());
+    chart.LineTo(line.x2(), line.y2());
+    const QImage image = RenderChart(chart);
+    QList<QPoint> set;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white)
+                set.append(QPoint(x, y));
+    std::sort(pixels.begin(), pixels.end(), [](const QPoint &a, const QPoint &b) {
+        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+    });
+    QCOMPARE(set, pixels);
+    for (const QPoint &p : set)
+        QCOMPARE(image.pixelColor(p), QColor(Qt::blue));
 }
 
 void TestChartRender::manyDistinctTextsMatchPainting() {
