@@ -1,3 +1,5 @@
+// How the benchmarks' data is made: draws from a generator seeded by the game, written as a
+// draws file and read back by the real reader; each game's table and lists are built once.
 #include "bench_data.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The benchmarks' main program, offscreen: five short repetitions unless told otherwise, each
+// median kept by the reporter, then a verdict per budget; QUORVEL_BENCH_STRICT=1 fails on a miss.
 #include "budget.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Each text and line is recorded with the colours set when it was drawn; Clear starts the list
+// over in the brush colour. The grid overlay draws its lime lines the same way.
 #include "core/chart.h"
 
 void ChartBitmap::TextOut(int x, int y, std::string text) {

@@ -1,3 +1,5 @@
+// The table's guarded reads and writes, the byte sort, and ParseNumbers: each digit run kept as
+// its low byte, the parse stopping at the first run beyond 2147483647.
 #include "core/draw_table.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The line checks of both formats and the reader's one pass over a file: correct lines taken
+// sorted up to MaxDraws, the last incorrect line numbers kept, and the texts of the load messages.
 #include "core/draws_file.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A game's name ("7x45") and the look-up of a game by its name.
 #include "core/game.h"
 
 std::string Game::Name() const {

@@ -1,3 +1,5 @@
+// The memo cleaning both list dialogs use: each line cut down to digit runs and single blanks,
+// then parsed, the whole stopping at the first number beyond 2147483647.
 #include "core/number_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The Custom dialog's rules: memo lines into table rows (K numbers each, MaxDraws rows at most),
+// its messages, and the list file's line breaks made CR LF.
 #include "core/number_lists_custom.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The Sieve dialog's rules: the default lists, a memo stored into its table only when every line
+// parses, the messages, and the sieve file joined and split at its marker line.
 #include "core/number_lists_sieve.h"
 
 #include <algorithm>

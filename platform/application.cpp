@@ -1,3 +1,5 @@
+// The title kept for the message boxes, and the decimal separator read from the system locale,
+// "." when it is not a single byte.
 #include "platform/application.h"
 
 #include <QLocale>

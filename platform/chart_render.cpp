@@ -1,3 +1,5 @@
+// The renderer: each distinct text shaped once into runs of pixels and then copied, lines set
+// pixel by pixel; a text whose glyphs come out blended is painted through QPainter instead.
 #include "platform/chart_render.h"
 
 #include <QFontMetrics>

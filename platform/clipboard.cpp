@@ -1,3 +1,4 @@
+// The system clipboard through QGuiApplication; texts cross it as Latin-1, one byte a character.
 #include "platform/clipboard.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// The error box of a handler that failed; should the box itself fail, nothing more is tried.
 #include "platform/event_guard.h"
 
 #include "platform/dialogs.h"

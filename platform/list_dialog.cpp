@@ -1,3 +1,5 @@
+// The list dialogs' shared flows: centring, Save and Load through the dialogs seam, and list
+// files read and written through the text-file layer, any error shown in the error box.
 #include "platform/list_dialog.h"
 
 #include <QGuiApplication>

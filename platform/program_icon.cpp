@@ -1,3 +1,4 @@
+// The icon painted at 16, 32 and 48 pixels: a golden ball with a bold 7.
 #include "platform/program_icon.h"
 
 #include <QPainter>

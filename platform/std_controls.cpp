@@ -1,3 +1,5 @@
+// TLabel sizes itself to its caption; TRadioGroup lays its buttons out in one column, paints its
+// frame and caption, and raises OnClick on the user's choice only, never on a change in code.
 #include "platform/std_controls.h"
 
 #include <QAbstractButton>

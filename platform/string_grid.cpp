@@ -1,3 +1,5 @@
+// The string grid as a table view: a model that holds every cell (row 0 as the header), cells
+// painted flat with their grid lines, and repaints gathered between BeginUpdate and EndUpdate.
 #include "platform/string_grid.h"
 
 #include <QAbstractTableModel>

@@ -1,3 +1,5 @@
+// Files through the system calls: a read that checks kind and size first and reads to the end;
+// a save written to a temporary file, synced, then renamed over the target, links followed.
 #include "platform/text_file.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The xp-style controls' painting: gradient faces, rounded frames, hover and focus marks; the
+// combo box takes its whole item list in one model swap.
 #include "platform/xp_controls.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// The xp window at work: caption bar, border, rounded corners and background painted by hand;
+// caption buttons, moving and resizing through the system, maximising to a fixed geometry.
 #include "platform/xp_window.h"
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// The analysis window worked out in wide integers, so that any row and item stay inside the
+// table; the writer's number cells, next-draw marking, ruler, union rows and CR LF result text.
 #include "core/analyses/analysis.h"
 
 #include "core/analyses/helpers.h"

@@ -1,3 +1,5 @@
+// Cold Numbers: for each number, how many draws back from the selected draw it was last drawn,
+// coldest first, "N" where none holds it; with "Custom" checked, its first row in the custom list.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// A draw inside the table is read in place; a custom-list row, or a draw outside the table, is
+// copied into a buffer of K numbers, zeros where there is nothing to read.
 #include "core/analyses/considered_rows.h"
 
 #include <algorithm>

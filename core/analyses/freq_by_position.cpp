@@ -1,3 +1,5 @@
+// Freq A1..A5: for each sorted position A1..AK, how often each number stood there in the draws of
+// the analysis window; one row of counts per position under the number ruler.
 #include <array>
 #include <cstdint>
 #include <string>

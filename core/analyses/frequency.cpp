@@ -1,3 +1,5 @@
+// Frequency: how many draws of the analysis window hold each number, the numbers ordered by that
+// count, the average count per number, and the ordered numbers again in four short rows.
 #include <array>
 #include <bit>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Frequency Analyse: for each number of the selected draw, which numbers were drawn right after a
+// draw that held it, within the analysis window, ordered by how often.
 #include <algorithm>
 #include <array>
 #include <bit>

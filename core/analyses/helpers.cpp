@@ -1,3 +1,5 @@
+// The shared routines: padding, stable ranking, number masks, duplicates zeroed and zeros packed,
+// and the two-decimal format, rounding its own 18 digits, free of printf and the C locale.
 #include "core/analyses/helpers.h"
 
 #include "core/game.h"

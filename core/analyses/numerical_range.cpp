@@ -1,3 +1,5 @@
+// Numerical Range: the numbers of the selected draw and the draw before it, shifted by small
+// offsets and wrapped around the pool, in six blocks of distinct values (one block unshifted).
 #include <algorithm>
 #include <array>
 #include <span>

@@ -1,3 +1,5 @@
+// Odd-Even and Zones: the whole pool laid out three ways (odd over even, low zone over high, a
+// zigzag series), the same for every selected draw but for the next draw's marking.
 #include <string>
 
 #include "core/analyses/analyses.h"

@@ -1,3 +1,5 @@
+// The fourteen rows of the option table, in the order of enum class Option (checked when
+// compiled), and RunOption, which runs an item's analysis and ignores an index outside them.
 #include "core/analyses/options.h"
 
 #include "core/analyses/analyses.h"

@@ -1,3 +1,5 @@
+// Position: each sorted position's average over the analysis window, the midpoints between the
+// averages, their near neighbours and unions, and both as exact values with two decimals.
 #include <algorithm>
 #include <array>
 #include <cstdint>

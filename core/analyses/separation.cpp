@@ -1,3 +1,5 @@
+// Separation: from the selected draw back, each number in the row of its latest draw, down to the
+// draw at the largest gap; the two buttons' captions choose how a row's numbers are placed.
 #include "core/analyses/separation.h"
 
 #include <algorithm>

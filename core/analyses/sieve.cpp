@@ -1,3 +1,5 @@
+// Sieve: a K by K square of runs of consecutive numbers, each column's start taken from the Sieve
+// lists by parities of the selected draw, then the square's distinct numbers and their count.
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,3 +1,5 @@
+// Each number's hits gathered in two passes over the walked draws rather than a walk per number;
+// the skip median found by counting the small skips or by selection, whichever costs less.
 #include "core/analyses/skip_list.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Skips: for each number, how many draws passed between its hits, from the oldest draw up to the
+// selected one; the numbers by last skip with their skip medians, then by skip median.
 #include <string>
 #include <vector>
 

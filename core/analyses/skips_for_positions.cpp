@@ -1,3 +1,5 @@
+// Skips for positions: the skips of each number at each sorted position A1..AK, one block per
+// position; "Median" orders each block by skip median instead of last skip.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Statistics: how often each number occurs in the analysis window's draws, the numbers grouped by
+// that count, one line per count from the largest down to the numbers not drawn at all.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Sync: diagonals that rise by one number a draw and wrap around the pool; for each, named by its
+// number at the selected draw, how many draws back it was last drawn, the largest first.
 #include <algorithm>
 #include <array>
 #include <string>

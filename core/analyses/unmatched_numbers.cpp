@@ -1,3 +1,5 @@
+// Unmatched Numbers: the pool split into the numbers that no draw of the analysis window holds and
+// those that one does, each packed in a row with its count; "Custom" reads the custom list instead.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The analysis window: its length and the draws it reads, clipped to the table, for ordinary
+// selections and for rows and items at the int limits.
 #include <gtest/gtest.h>
 
 #include <climits>

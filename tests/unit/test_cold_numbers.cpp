@@ -1,3 +1,5 @@
+// Cold Numbers: last hits counted from the selected draw, the chart's cells and marking, the
+// custom list in place of the draws (with and without rows), and last hits of three digits.
 #include <gtest/gtest.h>
 
 #include <optional>

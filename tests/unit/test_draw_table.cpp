@@ -1,3 +1,5 @@
+// The draw table and its routines: ParseNumbers' low bytes and its stop beyond 32 bits, the byte
+// sort, DrawContains, and entries kept past DrawCount with guarded ends.
 #include <gtest/gtest.h>
 
 #include <array>

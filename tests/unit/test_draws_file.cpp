@@ -1,3 +1,5 @@
+// The draws file reader: line ends, the checks of both line formats, incorrect lines listed, low
+// bytes sorted, an empty table taken only when dated, and the newest MaxDraws kept.
 #include <gtest/gtest.h>
 
 #include <string>

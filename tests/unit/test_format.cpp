@@ -1,3 +1,5 @@
+// FormatTwoDecimals: 18 digits then half up, the given separator, a word for a non-finite value,
+// and Frequency's extended-precision average landing on the exact rounding for every total.
 #include <gtest/gtest.h>
 
 #include <algorithm>

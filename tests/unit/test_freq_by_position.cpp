@@ -1,3 +1,5 @@
+// Freq A1..A5: counts per position over the window, the empty window, marking only where a count
+// stands, as many rows as numbers per draw, counts of three digits, and any row and item.
 #include <gtest/gtest.h>
 
 #include <algorithm>

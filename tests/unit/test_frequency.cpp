@@ -1,3 +1,5 @@
+// Frequency: draws counted once per number and ordered by count, next-draw marking, the rounded
+// average with the user's separator, wide counts, the four short rows, and any row and item.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Frequency Analyse: what followed each number of the selected draw, the blocks' places and
+// marking, seven blocks down to the visible edge, and no draw read beyond the loaded ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>

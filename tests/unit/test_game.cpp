@@ -1,3 +1,5 @@
+// The sixteen games: each one's window and chart widths, grid columns and step, file format,
+// file name and title, and the look-up by name.
 #include <gtest/gtest.h>
 
 #include "core/game.h"

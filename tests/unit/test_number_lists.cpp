@@ -1,3 +1,5 @@
+// The dialogs' lists: memo lines cleaned, the sieve tables filled and left alone on a bad number,
+// the sieve file joined and split, the custom list filled, and the custom file's bytes.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Numerical Range: a worked example, one wrap per shifted value with zeros dropped, no previous
+// draw, and the next draw's values marked.
 #include <gtest/gtest.h>
 
 #include <algorithm>

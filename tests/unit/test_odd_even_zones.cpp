@@ -1,3 +1,5 @@
+// Odd-Even and Zones: the result text of the pool's three layouts, every number's place on the
+// chart, an even pool, and the next draw marked in every block.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Position: a two-draw window of exact halves, the rounding, wrap, unions and exact values line
+// by line, and titles that carry the window length after clipping.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Separation: two draws in every caption pair, the range ending at the largest gap, marking, the
+// table's edges, rows beyond the cell store, seven numbers, and the buttons' caption cycle.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sieve: a worked example with the default lists, the parity rule, the columns' arithmetic and
+// wrap, a missing draw or missing tables read as zeros, and marking that spares the count.
 #include <gtest/gtest.h>
 
 #include <algorithm>

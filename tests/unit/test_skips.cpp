@@ -1,3 +1,5 @@
+// Skips: the skip median rule, the skip list against a plain model on random hits, the walk from
+// the oldest to the selected draw, and the chart and text of the two blocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Skips for positions: both layouts on a small table, the blocks' spacing, a true median of 88,
+// "H" for wide values, no draws, whole-column marking, and the title per game.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Statistics: numbers grouped by occurrence count, the empty window, marking in the ruler and the
+// lines but never the level cells, wide counts, levels below the chart, and any row and item.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sync: labels by gap with ties in label order, marking, the diagonals' wrap, long gaps, the start
+// label, no draws, and the single pass against a walk per diagonal on random tables.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,5 @@
+// Unmatched Numbers: the pool split by the window, an empty table, the packed chart rows, and the
+// custom list, whose titles still name the window's length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
