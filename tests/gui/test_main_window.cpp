@@ -71,6 +71,7 @@ private slots:
     void oneCtrlOOneDialog();
     void ctrlCAndCopyPutResultOnClipboard();
     void layoutFollowsHeight();
+    void tabFollowsDeclarationOrder();
 
 private:
     std::unique_ptr<RecordedDialogs> dialogs;
@@ -488,6 +489,48 @@ void TestMainWindow::layoutFollowsHeight() {
     QCOMPARE(form->xpCheckBox_grid->y(), form->Label1->y() + form->Label1->height() + 15);
     QCOMPARE(form->StringGrid1->x(), 8);
     QCOMPARE(form->Button_Cold_Number_Custom_Setup->x(), 496);
+}
+
+void TestMainWindow::tabFollowsDeclarationOrder() {
+    QVERIFY(ShowActive(*form));
+    const std::vector<QWidget *> order{form->StringGrid1,
+                                       form->RadioGroup1,
+                                       form->Button_Copy,
+                                       form->ComboBox_last_draws,
+                                       form->Button_left_right,
+                                       form->Button_center,
+                                       form->xpCheckBox_median,
+                                       form->xpCheckBox_grid,
+                                       form->xpComboBox_grid,
+                                       form->xpComboBox_grid_bias,
+                                       form->xpButton_Sieve,
+                                       form->CheckBox_Cold_number_Custom,
+                                       form->Button_Cold_Number_Custom_Setup};
+    // Disabled controls are passed over; here every control takes its turn.
+    for (QWidget *control : order)
+        control->setEnabled(true);
+    const auto focused = [&]() -> QWidget * {
+        for (QWidget *control : order)
+            if (control == QApplication::focusWidget() ||
+                control->isAncestorOf(QApplication::focusWidget()))
+                return control;
+        return nullptr;
+    };
+    const auto name = [](QWidget *control) {
+        return control ? control->objectName() : QStringLiteral("<none>");
+    };
+    form->StringGrid1->setFocus();
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        PressKey(*form, Qt::Key_Tab);
+        QCOMPARE(name(focused()), name(order[i % order.size()]));
+    }
+    PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(name(focused()), name(order.back()));
+    // The option list is one stop, at its picked option.
+    QTest::mouseClick(form->RadioGroup1->Button(5), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(form->StringGrid1->hasFocus());
+    PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Button(5));
 }
 
 QTEST_MAIN(TestMainWindow)
