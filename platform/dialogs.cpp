@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -112,21 +113,38 @@ void ShowBox(QWidget *parent, QMessageBox::Icon icon, const std::string &text) {
 // "*.*" must also match names without a dot, as it does where every name has an extension.
 const QString Filters = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
+// Each owner's open and save dialogs remember, for this run, the folder of the last file chosen
+// with them.
+const char *FolderMemory(bool save) {
+    return save ? "lastSaveFolder" : "lastOpenFolder";
+}
+
+// A preset name with a folder starts there; any other starts in the folder last chosen with
+// the same dialog, at first in the current folder.
+QString StartFolder(const QWidget *owner, const QString &presetName, bool save) {
+    const QFileInfo preset(presetName);
+    if (preset.isAbsolute() || presetName.contains(QLatin1Char('/')))
+        return preset.absolutePath();
+    const QString last = owner ? owner->property(FolderMemory(save)).toString() : QString();
+    return last.isEmpty() ? QDir::currentPath() : last;
+}
+
 std::optional<QString> RunFileDialog(QWidget *parent, const QString &presetName, bool save) {
-    QFileDialog dialog(Owner(parent), ApplicationTitle());
+    QFileDialog dialog(Owner(parent), save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setNameFilter(QString());
     dialog.setNameFilters(Filters.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
-    const QFileInfo preset(presetName);
-    if (preset.isAbsolute() || presetName.contains(QLatin1Char('/')))
-        dialog.setDirectory(preset.absolutePath());
-    dialog.selectFile(preset.fileName());
+    dialog.setDirectory(StartFolder(parent, presetName, save));
+    dialog.selectFile(QFileInfo(presetName).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    if (parent)
+        parent->setProperty(FolderMemory(save), QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 class RealDialogs : public PlatformDialogs {

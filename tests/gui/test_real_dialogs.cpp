@@ -1,12 +1,17 @@
 // The real message boxes and file dialogs, on a screen of 1024 x 768: boxes that fit the screen
-// and their caption, and close by Enter, Esc or OK.
+// and their caption and close by Enter, Esc or OK; file dialogs' captions and starting folders.
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -60,6 +65,7 @@ private slots:
     void boxFitsTheScreenAndItsCaption();
     void boxClosesByEnterEscOrOk_data();
     void boxClosesByEnterEscOrOk();
+    void fileDialogsStartWhereEachWasLastUsed();
 };
 
 void TestRealDialogs::initTestCase() {
@@ -147,6 +153,63 @@ void TestRealDialogs::boxClosesByEnterEscOrOk() {
     QFETCH(std::function<void(QDialog &)>, close);
     const std::string longest = LongestIncorrectLinesMessage();
     QVERIFY(WithModalDialog([&] { Dialogs().ShowMessage(nullptr, longest); }, close));
+}
+
+void TestRealDialogs::fileDialogsStartWhereEachWasLastUsed() {
+    QTemporaryDir root;
+    for (const char *folder : {"current", "a", "b"})
+        QVERIFY(QDir(root.path()).mkdir(folder));
+    const QString current = root.filePath("current"), a = root.filePath("a"),
+                  b = root.filePath("b");
+    QFile(a + "/list.txt").open(QIODevice::WriteOnly);
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(current));
+
+    QWidget mainWindow, sieve, custom;
+    struct Step {
+        const char *what;
+        QWidget *owner;
+        bool save;
+        QString preset;
+        QString caption;
+        QString startsIn;
+        QString choose; // empty: Cancel
+    };
+    const std::vector<Step> steps{
+        {"first Load", &sieve, false, {}, "Open", current, a + "/list.txt"},
+        {"Load again", &sieve, false, {}, "Open", a, {}},
+        {"Save keeps its own folder", &sieve, true, {}, "Save As", current, b + "/saved.txt"},
+        {"Save again", &sieve, true, {}, "Save As", b, {}},
+        {"another dialog's Load", &custom, false, {}, "Open", current, {}},
+        {"a cancel remembers nothing", &custom, false, {}, "Open", current, {}},
+        {"the first Load still remembers", &sieve, false, {}, "Open", a, {}},
+        {"a draws file's name", &mainWindow, false, b + "/6x49.txt", "Open", b, {}},
+        {"a bare name", &mainWindow, false, "6x49.txt", "Open", current, {}},
+    };
+    for (const Step &step : steps) {
+        std::optional<QString> chosen;
+        const bool closed = WithModalDialog(
+            [&] {
+                chosen = step.save ? Dialogs().SaveFile(step.owner, step.preset)
+                                   : Dialogs().OpenFile(step.owner, step.preset);
+            },
+            [&](QDialog &dialog) {
+                auto *files = qobject_cast<QFileDialog *>(&dialog);
+                QVERIFY2(files, step.what);
+                QCOMPARE(files->windowTitle(), step.caption);
+                QCOMPARE(files->directory().absolutePath(), step.startsIn);
+                if (step.choose.isEmpty())
+                    return files->reject();
+                // Typed into the name box, as a user may type a whole path.
+                auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(step.choose);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        QVERIFY2(closed, step.what);
+        QCOMPARE(chosen.value_or(QString()), step.choose);
+    }
 }
 
 int main(int argc, char **argv) {
