@@ -42,8 +42,8 @@ bool WithModalDialog(const std::function<void()> &show,
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         const auto closeLeftOver = qScopeGuard([&] {
-            closed = !dialog || !dialog->isVisible();
-            if (!closed)
+            closed = dialog && !dialog->isVisible();
+            if (dialog && !closed)
                 dialog->reject();
         });
         QVERIFY(dialog);
@@ -161,7 +161,7 @@ void TestRealDialogs::fileDialogsStartWhereEachWasLastUsed() {
         QVERIFY(QDir(root.path()).mkdir(folder));
     const QString current = root.filePath("current"), a = root.filePath("a"),
                   b = root.filePath("b");
-    QFile(a + "/list.txt").open(QIODevice::WriteOnly);
+    QVERIFY(QFile(a + "/list.txt").open(QIODevice::WriteOnly));
     const QString before = QDir::currentPath();
     const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(current));
