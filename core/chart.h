@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Colours as the original toolkit wrote them: $00BBGGRR.
+// A colour as 0x00BBGGRR: blue in the high byte, red in the low one.
 using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;

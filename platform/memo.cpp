@@ -26,6 +26,19 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetVerticalScrollBar(false);
+    SetTabStops();
+}
+
+void TMemo::SetTabStops() {
+    // Every eight average characters: with Qt's fixed 80 pixels, a short line of tab-separated
+    // numbers would wrap in a narrow memo, and each wrapped part counts as a line.
+    setTabStopDistance(8 * QFontMetrics(font()).averageCharWidth());
+}
+
+void TMemo::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange)
+        SetTabStops();
+    QPlainTextEdit::changeEvent(event);
 }
 
 void TMemo::SetVerticalScrollBar(bool shown) {

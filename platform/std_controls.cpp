@@ -37,8 +37,14 @@ TRadioGroup::TRadioGroup(QWidget *parent) : QWidget(parent) {
     setFont(FormFont());
     color = ToTColor(palette().color(QPalette::Window));
     group.setExclusive(true);
-    connect(&group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked && !settingInCode)
+    // The group holds the window's tab stop for its buttons, which are made later, when the
+    // items are set; it hands the focus on to the picked button.
+    setFocusPolicy(Qt::TabFocus);
+    connect(&group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        setFocusProxy(group.button(id));
+        if (!settingInCode)
             emit OnClick();
     });
 }
@@ -49,18 +55,25 @@ void TRadioGroup::SetCaption(const QString &text) {
 }
 
 void TRadioGroup::SetItems(const QStringList &texts) {
+    setFocusProxy(nullptr);
     for (QAbstractButton *button : group.buttons()) {
         group.removeButton(button);
         delete button;
     }
     items = texts;
+    QWidget *previous = this;
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
         button->setFont(font());
         button->setFocusPolicy(Qt::StrongFocus);
         group.addButton(button, i);
+        // Right behind the group in the tab order, not at the end of the window's.
+        setTabOrder(previous, button);
+        previous = button;
         button->show();
     }
+    if (!group.buttons().isEmpty())
+        setFocusProxy(group.buttons().first());
     ArrangeButtons();
 }
 

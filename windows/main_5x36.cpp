@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/analyses/options.h"
 #include "core/analyses/separation.h"
@@ -394,15 +395,13 @@ void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    // Keys reach the window first and then, untouched, the control that has the focus.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        QWidget *focus = QApplication::focusWidget();
-        const bool first = widget == focus || (!focus && widget == this);
-        if (first && widget->window() == this) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            Guarded(this, [&] { FormKeyDown(key->key(), key->modifiers()); });
-        }
+    // A key press enters the window once, through its native window, before that hands it to
+    // the control with the focus and on up through its parents. Watching the controls instead
+    // would meet one press several times, and a handler's modal dialog moves the focus between
+    // those meetings.
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject *>(windowHandle())) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        Guarded(this, [&] { FormKeyDown(key->key(), key->modifiers()); });
     }
     return QWidget::eventFilter(watched, event);
 }

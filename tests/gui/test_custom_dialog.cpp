@@ -40,6 +40,7 @@ private slots:
     void tooLargeNumberNamesTheLineAndChangesNothing();
     void linesPastTheTableAreLeftOutAndTheUserIsTold();
     void saveWritesTheMemoTextAndLoadReplacesIt();
+    void tabSeparatedLineStaysOneLine();
     void cancelledOrFailedFileDialogsChangeNothing();
     void okRedrawsTheMainWindowsCustomMode();
 };
@@ -176,6 +177,16 @@ void TestCustomDialog::saveWritesTheMemoTextAndLoadReplacesIt() {
     QCOMPARE(CustomRow(form->Customs(), 0), (Row{1, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(dispatches, 1);
     QVERIFY(scripted.Errors.empty());
+}
+
+void TestCustomDialog::tabSeparatedLineStaysOneLine() {
+    scripted.Path = dir.filePath("tabs.txt");
+    WriteAll(*scripted.Path, "\t11\t22\t33\r\n");
+    QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
+    QCOMPARE(form->Memo1->Lines(), Lines{"\t11\t22\t33"});
+    form->Button_OKClick();
+    QCOMPARE(form->Customs().CustomCount, 1);
+    QCOMPARE(CustomRow(form->Customs(), 0), (Row{11, 22, 33, 0, 0, 0, 0}));
 }
 
 void TestCustomDialog::cancelledOrFailedFileDialogsChangeNothing() {

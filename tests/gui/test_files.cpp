@@ -1,11 +1,12 @@
 // Files that cannot hurt: every load refuses at once what is not a regular file or is too large,
 // a save that fails keeps the old file byte for byte, and file names reach the boxes intact.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -93,8 +94,9 @@ public:
     BoxReader() {
         timer.setInterval(10);
         connect(&timer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                Texts.append(box->text());
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (const auto *text = box ? box->findChild<QTextEdit *>() : nullptr) {
+                Texts.append(text->toPlainText());
                 box->accept();
             }
         });

@@ -1,5 +1,6 @@
 // The main window at work: the dispatcher's enabling and colours, the keys, Copy, the layout,
 // the grid's clicks and keyboard moves, its highlighting, and the chart on the window.
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,9 +19,27 @@ using namespace WindowTest;
 namespace {
 const Game Game7x45{7, 45};
 
+// As the keyboard sends a key: to the window, which hands it to the control with the focus.
+void PressKey(TForm1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
 QColor Pixel(QWidget *widget, QPoint at) {
     return widget->grab().toImage().pixelColor(at);
 }
+
+// Scripted file dialogs that, like a real one, take the focus while they are open.
+class ModalFileDialogs : public ScriptedDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override {
+        QDialog dialog(parent);
+        RunModal(dialog, [] {});
+        return ScriptedDialogs::OpenFile(parent, presetName);
+    }
+};
+
+// Where the focus is when a key is pressed.
+enum class FocusOn { StartUp, Grid, OptionList, AfterCopy };
 
 // The option controls that the dispatcher switches, besides "Use Last Draws:".
 struct Switched {
@@ -48,8 +67,11 @@ private slots:
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
     void ctrlOOpensAFile();
+    void oneCtrlOOneDialog_data();
+    void oneCtrlOOneDialog();
     void ctrlCAndCopyPutResultOnClipboard();
     void layoutFollowsHeight();
+    void tabFollowsDeclarationOrder();
 
 private:
     std::unique_ptr<RecordedDialogs> dialogs;
@@ -239,7 +261,7 @@ void TestMainWindow::gridIgnoresCopyAndTypedSearch() {
     QVERIFY(ShowActive(*form));
     TStringGrid *grid = form->StringGrid1;
     grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), form->ResultText);
     QTest::keyClicks(grid, "29");
     QCOMPARE(grid->Row(), 1);
@@ -322,12 +344,12 @@ void TestMainWindow::escapeMaximisesAndRestores() {
     const QRect normal = form->geometry();
     const QPoint gridAt = form->StringGrid1->pos();
     form->StringGrid1->setFocus();
-    QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
+    PressKey(*form, Qt::Key_Escape);
     QVERIFY(form->xpWindow1->Maximized());
     QCOMPARE(form->geometry(), QRect(0, 0, 1032, 756));
     QCOMPARE(form->StringGrid1->x(), gridAt.x());
     QCOMPARE(form->StringGrid1->y(), 756 - 296 - 35);
-    QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
+    PressKey(*form, Qt::Key_Escape);
     QVERIFY(!form->xpWindow1->Maximized());
     QCOMPARE(form->geometry(), normal);
     QCOMPARE(form->StringGrid1->pos(), gridAt);
@@ -353,7 +375,7 @@ void TestMainWindow::modifiedKeysDoNothing() {
     SetClipboardText("before");
     const QRect geometry = form->geometry();
     form->StringGrid1->setFocus();
-    QTest::keyClick(form->StringGrid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    PressKey(*form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form->geometry(), geometry);
     QVERIFY(dialogs->OpenPresets.empty());
     QCOMPARE(ClipboardText(), std::string("before"));
@@ -364,8 +386,8 @@ void TestMainWindow::ctrlOOpensAFile() {
     form->StringGrid1->SetRow(9);
     form->StringGrid1Click();
     const std::string result = form->ResultText;
-    form->RadioGroup1->setFocus();
-    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    form->RadioGroup1->Button(0)->setFocus();
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs->OpenPresets, std::vector<QString>{"7x45.txt"});
     QCOMPARE(form->DrawCount(), 300);
     QCOMPARE(form->StringGrid1->Row(), 9);
@@ -373,11 +395,43 @@ void TestMainWindow::ctrlOOpensAFile() {
 
     const QString other = WriteFile(dir, "other.txt", PlainDraws(6, 7, 45));
     dialogs->OpenAnswers.push_back(other);
-    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(form->DrawCount(), 6);
     QCOMPARE(form->StringGrid1->Row(), 6);
-    QTest::keyClick(form->RadioGroup1->Button(0), Qt::Key_O, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs->OpenPresets.back(), other);
+}
+
+void TestMainWindow::oneCtrlOOneDialog_data() {
+    QTest::addColumn<FocusOn>("focus");
+    QTest::newRow("right after start-up") << FocusOn::StartUp;
+    QTest::newRow("grid") << FocusOn::Grid;
+    QTest::newRow("option list") << FocusOn::OptionList;
+    QTest::newRow("after Copy") << FocusOn::AfterCopy;
+}
+
+void TestMainWindow::oneCtrlOOneDialog() {
+    QFETCH(FocusOn, focus);
+    ModalFileDialogs scripted;
+    SetDialogs(&scripted);
+    QVERIFY(ShowActive(*form));
+    TStringGrid *grid = form->StringGrid1;
+    switch (focus) {
+    case FocusOn::StartUp:
+        break;
+    case FocusOn::Grid:
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 4).center());
+        break;
+    case FocusOn::OptionList:
+        form->RadioGroup1->Button(0)->setFocus();
+        break;
+    case FocusOn::AfterCopy:
+        QTest::mouseClick(form->Button_Copy, Qt::LeftButton);
+        break;
+    }
+    PressKey(*form, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(scripted.FileDialogs, 1);
+    SetDialogs(dialogs.get());
 }
 
 void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {
@@ -388,7 +442,7 @@ void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {
     QVERIFY(form->ResultText.ends_with("\r\n"));
 
     form->xpComboBox_grid->setFocus();
-    QTest::keyClick(form->xpComboBox_grid, Qt::Key_C, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), form->ResultText);
     QVERIFY(form->xpComboBox_grid->hasFocus());
 
@@ -403,7 +457,7 @@ void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {
     QVERIFY(ShowActive(*form));
     SetClipboardText("before");
     form->StringGrid1->setFocus();
-    QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ClipboardText(), std::string());
 }
 
@@ -435,6 +489,48 @@ void TestMainWindow::layoutFollowsHeight() {
     QCOMPARE(form->xpCheckBox_grid->y(), form->Label1->y() + form->Label1->height() + 15);
     QCOMPARE(form->StringGrid1->x(), 8);
     QCOMPARE(form->Button_Cold_Number_Custom_Setup->x(), 496);
+}
+
+void TestMainWindow::tabFollowsDeclarationOrder() {
+    QVERIFY(ShowActive(*form));
+    const std::vector<QWidget *> order{form->StringGrid1,
+                                       form->RadioGroup1,
+                                       form->Button_Copy,
+                                       form->ComboBox_last_draws,
+                                       form->Button_left_right,
+                                       form->Button_center,
+                                       form->xpCheckBox_median,
+                                       form->xpCheckBox_grid,
+                                       form->xpComboBox_grid,
+                                       form->xpComboBox_grid_bias,
+                                       form->xpButton_Sieve,
+                                       form->CheckBox_Cold_number_Custom,
+                                       form->Button_Cold_Number_Custom_Setup};
+    // Disabled controls are passed over; here every control takes its turn.
+    for (QWidget *control : order)
+        control->setEnabled(true);
+    const auto focused = [&]() -> QWidget * {
+        for (QWidget *control : order)
+            if (control == QApplication::focusWidget() ||
+                control->isAncestorOf(QApplication::focusWidget()))
+                return control;
+        return nullptr;
+    };
+    const auto name = [](QWidget *control) {
+        return control ? control->objectName() : QStringLiteral("<none>");
+    };
+    form->StringGrid1->setFocus();
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        PressKey(*form, Qt::Key_Tab);
+        QCOMPARE(name(focused()), name(order[i % order.size()]));
+    }
+    PressKey(*form, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(name(focused()), name(order.back()));
+    // The option list is one stop, at its picked option.
+    QTest::mouseClick(form->RadioGroup1->Button(5), Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(form->StringGrid1->hasFocus());
+    PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Button(5));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -12,6 +12,8 @@ private slots:
     void setLinesEndsEachLineWithABreakThatOpensNoLine();
     void wrappedLineCountsAsLinesWhetherShownOrNot();
     void shiftEnterBreaksALine();
+    void tabStopsEveryEightAverageCharacters_data();
+    void tabStopsEveryEightAverageCharacters();
 };
 
 void TestMemo::textKeepsEveryByteAndBreaksLinesAtAnyLineEnd() {
@@ -80,6 +82,32 @@ void TestMemo::shiftEnterBreaksALine() {
     QTest::keyClicks(&memo, "34");
     QCOMPARE(memo.Text(), std::string("12\r\n34"));
     QCOMPARE(memo.Lines(), (Lines{"12", "34"}));
+}
+
+void TestMemo::tabStopsEveryEightAverageCharacters_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("form font") << 11;
+    QTest::newRow("larger font") << 24;
+}
+
+void TestMemo::tabStopsEveryEightAverageCharacters() {
+    QFETCH(int, pixelSize);
+    TMemo memo;
+    memo.resize(400, 100);
+    // The font set after the memo is made, as a form sets it.
+    QFont font = memo.font();
+    font.setPixelSize(pixelSize);
+    memo.setFont(font);
+    memo.SetText("\t1\t2");
+    const int stop = 8 * QFontMetrics(font).averageCharWidth();
+    QTextCursor cursor(memo.document());
+    const auto xAt = [&](int position) {
+        cursor.setPosition(position);
+        return memo.cursorRect(cursor).left();
+    };
+    const int lineStart = xAt(0);
+    QCOMPARE(xAt(1) - lineStart, stop);
+    QCOMPARE(xAt(3) - lineStart, 2 * stop);
 }
 
 QTEST_MAIN(TestMemo)

@@ -41,6 +41,7 @@ private slots:
     void tooLargeNumberKeepsTheDialogOpenAndAppliesNothingFromThatMemoOn();
     void saveThenLoadRestoresBothMemos();
     void loadSplitsAtTheMarkerAndParsesNothing();
+    void tabSeparatedLineStaysOneLine();
     void cancelledOrFailedFileDialogsChangeNothing();
     void closingRedrawsTheMainWindowsSieveAnalysis();
 };
@@ -191,6 +192,16 @@ void TestSieveDialog::loadSplitsAtTheMarkerAndParsesNothing() {
     }
     QCOMPARE(form->Tables().SieveMore, before.SieveMore);
     QCOMPARE(dispatches, 0);
+}
+
+void TestSieveDialog::tabSeparatedLineStaysOneLine() {
+    scripted.Path = dir.filePath("tabs.txt");
+    WriteAll(*scripted.Path, "1 2\r\n<-->\r\n\t11\t22\t33\r\n");
+    QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
+    QCOMPARE(form->Memo2->Lines(), Lines{"\t11\t22\t33"});
+    QVERIFY(RunModal([&] { form->close(); }));
+    QCOMPARE(RowOf(form->Tables().SieveLess, 0), (Row{11, 22, 33, 0, 0, 0, 0}));
+    QCOMPARE(RowOf(form->Tables().SieveLess, 1), (Row{19, 25, 30, 33, 36, 0, 0}));
 }
 
 void TestSieveDialog::cancelledOrFailedFileDialogsChangeNothing() {
