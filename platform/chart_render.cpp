@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/single_byte.h"
 
 QFont ChartFont() {
     QFont font(QStringLiteral("Sans Serif"));
@@ -25,10 +26,6 @@ QFont ChartFont() {
 }
 
 namespace {
-
-QString Latin1(const std::string &text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The image's pixels, looked up once per render rather than once per row written.
 struct Pixels {

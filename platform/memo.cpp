@@ -7,15 +7,12 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "platform/single_byte.h"
+
 namespace {
 std::string ToBytes(QString text) {
     text.remove(QChar::LineSeparator);
-    const QByteArray bytes = text.toLatin1();
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QString FromBytes(const std::string &bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return Latin1Bytes(text);
 }
 } // namespace
 
@@ -91,8 +88,7 @@ std::string TMemo::Text() const {
             text += "\r\n";
         QString blockText = block.text();
         blockText.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-        const QByteArray bytes = blockText.toLatin1();
-        text.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        text += Latin1Bytes(blockText);
     }
     return text;
 }
@@ -108,7 +104,7 @@ std::vector<std::string> TMemo::TextLines() const {
 }
 
 void TMemo::SetText(const std::string &text) {
-    QString value = FromBytes(text);
+    QString value = Latin1(text);
     value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     value.replace(QChar('\r'), QChar('\n'));
     setPlainText(value);

@@ -97,20 +97,24 @@ void TestMainWindow::optionEnablesItsControls_data() {
     QTest::addColumn<bool>("median");
     QTest::addColumn<bool>("sieve");
     const bool yes = true, no = false;
-    QTest::newRow("Skips") << 0 << no << no << no << no << no;
-    QTest::newRow("Frequency") << 1 << yes << no << no << no << no;
-    QTest::newRow("Cold Numbers") << 2 << no << no << yes << no << no;
-    QTest::newRow("Freq A1..A5") << 3 << yes << no << no << no << no;
-    QTest::newRow("Statistics") << 4 << yes << no << no << no << no;
-    QTest::newRow("Numerical Range") << 5 << no << no << no << no << no;
-    QTest::newRow("Separation") << 6 << no << yes << no << no << no;
-    QTest::newRow("Position") << 7 << yes << no << no << no << no;
-    QTest::newRow("Skips for positions") << 8 << no << no << no << yes << no;
-    QTest::newRow("Frequency Analyse") << 9 << yes << no << no << no << no;
-    QTest::newRow("Sieve") << 10 << no << no << no << no << yes;
-    QTest::newRow("Odd-Even and Zones") << 11 << no << no << no << no << no;
-    QTest::newRow("Unmatched Numbers") << 12 << yes << no << yes << no << no;
-    QTest::newRow("Sync") << 13 << no << no << no << no << no;
+    QTest::newRow("Skips") << Index(Option::Skips) << no << no << no << no << no;
+    QTest::newRow("Frequency") << Index(Option::Frequency) << yes << no << no << no << no;
+    QTest::newRow("Cold Numbers") << Index(Option::ColdNumbers) << no << no << yes << no << no;
+    QTest::newRow("Freq A1..A5") << Index(Option::FreqByPosition) << yes << no << no << no << no;
+    QTest::newRow("Statistics") << Index(Option::Statistics) << yes << no << no << no << no;
+    QTest::newRow("Numerical Range") << Index(Option::NumericalRange) << no << no << no << no << no;
+    QTest::newRow("Separation") << Index(Option::Separation) << no << yes << no << no << no;
+    QTest::newRow("Position") << Index(Option::Position) << yes << no << no << no << no;
+    QTest::newRow("Skips for positions")
+        << Index(Option::SkipsForPositions) << no << no << no << yes << no;
+    QTest::newRow("Frequency Analyse")
+        << Index(Option::FrequencyAnalyse) << yes << no << no << no << no;
+    QTest::newRow("Sieve") << Index(Option::Sieve) << no << no << no << no << yes;
+    QTest::newRow("Odd-Even and Zones")
+        << Index(Option::OddEvenZones) << no << no << no << no << no;
+    QTest::newRow("Unmatched Numbers")
+        << Index(Option::UnmatchedNumbers) << yes << no << yes << no << no;
+    QTest::newRow("Sync") << Index(Option::Sync) << no << no << no << no << no;
 }
 
 void TestMainWindow::optionEnablesItsControls() {
@@ -121,7 +125,9 @@ void TestMainWindow::optionEnablesItsControls() {
     QFETCH(bool, median);
     QFETCH(bool, sieve);
     QVERIFY(ShowActive(*form));
-    QCOMPARE(form->RadioGroup1->Items().at(option), QString::fromLatin1(Options[option].ItemText));
+    // The row's name is the item's text as the user reads it.
+    QCOMPARE(form->RadioGroup1->Items().size(), 14);
+    QCOMPARE(form->RadioGroup1->Items().at(option), QString::fromLatin1(QTest::currentDataTag()));
     form->RadioGroup1->SetItemIndex((option + 1) % OptionCount);
     form->StringGrid1Click();
     form->Button_Copy->setFocus();
@@ -144,25 +150,25 @@ void TestMainWindow::optionEnablesItsControls() {
 }
 
 void TestMainWindow::switchingOptionsKeepsCaptionsAndChecks() {
-    form->RadioGroup1->SetItemIndex(6);
+    form->RadioGroup1->SetItemIndex(Index(Option::Separation));
     form->Button_left_rightClick();
     form->Button_left_rightClick();
     QCOMPARE(form->Button_left_right->Caption(), QStringLiteral("--->"));
-    form->RadioGroup1->SetItemIndex(0);
+    form->RadioGroup1->SetItemIndex(Index(Option::Skips));
     form->RadioGroup1Click();
     QVERIFY(!form->Button_left_right->isEnabled());
     QCOMPARE(form->Button_left_right->Caption(), QStringLiteral("--->"));
     QCOMPARE(form->Button_center->Caption(), QStringLiteral("<-->"));
 
-    form->RadioGroup1->SetItemIndex(2);
+    form->RadioGroup1->SetItemIndex(Index(Option::ColdNumbers));
     form->RadioGroup1Click();
     form->CheckBox_Cold_number_Custom->SetChecked(true);
     form->CheckBox_Cold_number_CustomClick();
-    form->RadioGroup1->SetItemIndex(1);
+    form->RadioGroup1->SetItemIndex(Index(Option::Frequency));
     form->RadioGroup1Click();
     QVERIFY(!form->CheckBox_Cold_number_Custom->isEnabled());
     QVERIFY(form->CheckBox_Cold_number_Custom->Checked());
-    form->RadioGroup1->SetItemIndex(12);
+    form->RadioGroup1->SetItemIndex(Index(Option::UnmatchedNumbers));
     form->RadioGroup1Click();
     QVERIFY(form->CheckBox_Cold_number_Custom->isEnabled());
     QVERIFY(form->CheckBox_Cold_number_Custom->Checked());
@@ -170,7 +176,7 @@ void TestMainWindow::switchingOptionsKeepsCaptionsAndChecks() {
 
 void TestMainWindow::separationButtonsCycleCaptions() {
     QVERIFY(ShowActive(*form));
-    form->RadioGroup1->SetItemIndex(6);
+    form->RadioGroup1->SetItemIndex(Index(Option::Separation));
     form->StringGrid1Click();
     const auto captions = [&] {
         return QStringList{form->Button_left_right->Caption(), form->Button_center->Caption()};
@@ -319,7 +325,7 @@ void TestMainWindow::columnEightColoursRowText() {
 }
 
 void TestMainWindow::chartShownBelowCaptionWithMargin() {
-    form->RadioGroup1->SetItemIndex(13);
+    form->RadioGroup1->SetItemIndex(Index(Option::Sync));
     form->StringGrid1->SetRow(2);
     form->StringGrid1Click();
     form->resize(702, 748);
@@ -436,7 +442,7 @@ void TestMainWindow::oneCtrlOOneDialog() {
 
 void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {
     QVERIFY(ShowActive(*form));
-    form->RadioGroup1->SetItemIndex(13);
+    form->RadioGroup1->SetItemIndex(Index(Option::Sync));
     form->StringGrid1Click();
     QVERIFY(form->ResultText.size() > 2);
     QVERIFY(form->ResultText.ends_with("\r\n"));

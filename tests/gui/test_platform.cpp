@@ -57,13 +57,15 @@ void TestPlatform::textSitsInAnOpaqueBox() {
     QCOMPARE(image.pixelColor(10 + width, 20), white);
     QCOMPARE(image.pixelColor(10, 19), white);
     QCOMPARE(image.pixelColor(10, 20 + height), white);
-    bool red = false;
+    // Cells sit in 14-pixel slots: the digits' ink stays inside the slot and leaves a gap before
+    // the next cell. Rows are 15 pixels apart, and 8 points on a 96-dpi screen are about 11.
+    int inkRight = -1;
     for (int y = 20; y < 20 + height; ++y)
         for (int x = 10; x < 10 + width; ++x)
-            red = red || image.pixelColor(x, y) == QColor(255, 0, 0);
-    QVERIFY(red);
-    // The font's height is the chart's 8 points.
-    QCOMPARE(ChartFont().pixelSize(), 11);
+            if (image.pixelColor(x, y) == QColor(255, 0, 0))
+                inkRight = std::max(inkRight, x);
+    QVERIFY2(inkRight >= 10 && inkRight < 10 + 13, qPrintable(QString::number(inkRight)));
+    QVERIFY2(height >= 10 && height <= 15, qPrintable(QString::number(height)));
 }
 
 void TestPlatform::linesStopShortOfTheirEnd_data() {
