@@ -8,7 +8,7 @@
 #include "bench_data.h"
 #include "budget.h"
 #include "core/analyses/options.h"
-#include "platform/dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/text_file.h"
@@ -18,20 +18,10 @@
 
 namespace {
 
-// No box may wait for a user here.
-class SilentDialogs : public PlatformDialogs {
-public:
-    void ShowMessage(QWidget *, const QString &) override {}
-    void ShowError(QWidget *, const QString &) override {}
-    std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }
-};
-
 // The program as it stands after start-up on a full draws file, shown offscreen.
 class Program {
 public:
     explicit Program(const Game &game) {
-        SetDialogs(&dialogs);
         Path = dir.filePath(QString::fromStdString(game.DrawsFileName()));
         WriteTextFile(Path, DrawsFileText(game, MaxDraws));
         const ProgramStart start{{QStringLiteral("quorvel"), Path}, dir.path()};
@@ -47,7 +37,6 @@ public:
         delete Form_Sieve;
         Form_Sieve = nullptr;
         form.reset();
-        SetDialogs(nullptr);
     }
 
     TForm1 &Form() { return *form; }
@@ -55,7 +44,8 @@ public:
 
 private:
     QTemporaryDir dir;
-    SilentDialogs dialogs;
+    // No box may wait for a user here.
+    ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
 

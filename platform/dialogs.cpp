@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 #include "platform/application.h"
 
@@ -175,6 +176,6 @@ PlatformDialogs &SystemDialogs() {
     return realDialogs;
 }
 
-void SetDialogs(PlatformDialogs *dialogs) {
-    installed = dialogs;
+PlatformDialogs *SetDialogs(PlatformDialogs *dialogs) {
+    return std::exchange(installed, dialogs);
 }

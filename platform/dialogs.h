@@ -38,5 +38,6 @@ PlatformDialogs &Dialogs();
 // The real ones, whatever is installed: for a test that scripts the file dialogs but looks at
 // the real boxes.
 PlatformDialogs &SystemDialogs();
-// Installs scripted dialogs (nullptr restores the real ones). The caller keeps ownership.
-void SetDialogs(PlatformDialogs *dialogs);
+// Installs scripted dialogs (nullptr restores the real ones) and returns those installed before,
+// nullptr for the real ones. The caller keeps ownership.
+PlatformDialogs *SetDialogs(PlatformDialogs *dialogs);

@@ -9,38 +9,6 @@
 
 namespace WindowTest {
 
-RecordedDialogs::RecordedDialogs() {
-    SetDialogs(this);
-}
-
-RecordedDialogs::~RecordedDialogs() {
-    SetDialogs(nullptr);
-}
-
-void RecordedDialogs::ShowMessage(QWidget *, const QString &text) {
-    Boxes.push_back(text.toStdString());
-}
-
-void RecordedDialogs::ShowError(QWidget *, const QString &text) {
-    Boxes.push_back(ErrorBoxText(text).toStdString());
-    Errors.push_back(ErrorBoxText(text).toStdString());
-}
-
-std::optional<QString> RecordedDialogs::OpenFile(QWidget *, const QString &presetName) {
-    OpenPresets.push_back(presetName);
-    if (OpenAnswers.empty())
-        return std::nullopt;
-    const QString answer = OpenAnswers.front();
-    OpenAnswers.pop_front();
-    if (answer.isNull())
-        return std::nullopt;
-    return answer;
-}
-
-std::optional<QString> RecordedDialogs::SaveFile(QWidget *, const QString &) {
-    return std::nullopt;
-}
-
 QString WriteFile(const QTemporaryDir &dir, const QString &name, const std::string &bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -89,24 +57,6 @@ bool ShowActive(TForm1 &form) {
     form.show();
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);
-}
-
-void ScriptedDialogs::ShowMessage(QWidget *, const QString &text) {
-    Messages.push_back(text.toStdString());
-}
-
-void ScriptedDialogs::ShowError(QWidget *, const QString &text) {
-    Errors.push_back(text.toStdString());
-}
-
-std::optional<QString> ScriptedDialogs::OpenFile(QWidget *, const QString &) {
-    ++FileDialogs;
-    return Path;
-}
-
-std::optional<QString> ScriptedDialogs::SaveFile(QWidget *, const QString &) {
-    ++FileDialogs;
-    return Path;
 }
 
 bool RunModal(QDialog &dialog, const std::function<void()> &action) {

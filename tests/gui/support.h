@@ -1,6 +1,5 @@
-// Shared by the window tests: scripted message boxes and file dialogs, draws files written on
-// the fly, a main window made as a program start would make it, and the set-up of the two list
-// dialogs' tests.
+// Shared by the window tests: the scripted dialogs, draws files written on the fly, a main window
+// made as a program start would make it, and the set-up of the two list dialogs' tests.
 #pragma once
 
 #include <QByteArray>
@@ -15,32 +14,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "platform/dialogs.h"
+#include "doubles/scripted_dialogs.h"
 
 class QDialog;
 class TForm1;
 
 namespace WindowTest {
-
-// Records every box and answers file dialogs from a queue; an empty queue cancels. Installed
-// for its lifetime.
-class RecordedDialogs : public PlatformDialogs {
-public:
-    RecordedDialogs();
-    ~RecordedDialogs() override;
-
-    // Every box shown, in order; errors as their box shows them.
-    std::vector<std::string> Boxes;
-    std::vector<std::string> Errors;
-    std::deque<QString> OpenAnswers; // a null QString answers Cancel
-    // The name each open dialog showed first.
-    std::vector<QString> OpenPresets;
-
-    void ShowMessage(QWidget *parent, const QString &text) override;
-    void ShowError(QWidget *parent, const QString &text) override;
-    std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override;
-    std::optional<QString> SaveFile(QWidget *parent, const QString &presetName) override;
-};
 
 // Writes bytes to name inside dir and returns the path.
 QString WriteFile(const QTemporaryDir &dir, const QString &name, const std::string &bytes);
@@ -59,21 +38,6 @@ std::unique_ptr<TForm1> MakeForm(const Game &game, const QStringList &arguments,
 // Shows the window and gives it the keyboard.
 bool ShowActive(TForm1 &form);
 
-// Keeps every message and error as raised and answers every file dialog with Path (nothing is
-// a cancel), counting them. Installed with SetDialogs by its user.
-class ScriptedDialogs : public PlatformDialogs {
-public:
-    std::vector<std::string> Messages;
-    std::vector<std::string> Errors;
-    std::optional<QString> Path;
-    int FileDialogs = 0;
-
-    void ShowMessage(QWidget *parent, const QString &text) override;
-    void ShowError(QWidget *parent, const QString &text) override;
-    std::optional<QString> OpenFile(QWidget *parent, const QString &presetName) override;
-    std::optional<QString> SaveFile(QWidget *parent, const QString &presetName) override;
-};
-
 // Shows dialog modally, does action inside it, and reports whether the modal run ended. A
 // dialog still open afterwards is left without its close handler.
 bool RunModal(QDialog &dialog, const std::function<void()> &action);
@@ -87,14 +51,13 @@ void WriteAll(const QString &path, const QByteArray &bytes);
 // QObject and calls StartDialog from init() and EndDialog from cleanup().
 template <typename Dialog> class DialogTest {
 protected:
-    ScriptedDialogs scripted;
+    std::optional<ScriptedDialogs> scripted;
     Dialog *form = nullptr;
     int dispatches = 0;
     QTemporaryDir dir;
 
     void StartDialog(const Game &game) {
-        scripted = ScriptedDialogs();
-        SetDialogs(&scripted);
+        scripted.emplace();
         form = new Dialog(game);
         dispatches = 0;
         form->Dispatch = [this] { ++dispatches; };
@@ -102,7 +65,7 @@ protected:
     void EndDialog() {
         delete form;
         form = nullptr;
-        SetDialogs(nullptr);
+        scripted.reset();
     }
     bool RunModal(const std::function<void()> &action) {
         return WindowTest::RunModal(*form, action);

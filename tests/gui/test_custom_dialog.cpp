@@ -97,7 +97,7 @@ void TestCustomDialog::okCleansTheMemoFillsTheListClosesThenDispatches() {
     QCOMPARE(CustomRow(list, 1), (Row{1, 2, 3, 0, 0, 0, 0}));
     QCOMPARE(CustomRow(list, 2), (Row{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(CustomRow(list, 3), (Row{4, 0, 0, 0, 0, 0, 0}));
-    QVERIFY(scripted.Errors.empty() && scripted.Messages.empty());
+    QVERIFY(scripted->Errors.empty() && scripted->Messages.empty());
 }
 
 void TestCustomDialog::okOnAnEmptyMemoEmptiesTheListAndStillDispatches() {
@@ -136,8 +136,8 @@ void TestCustomDialog::tooLargeNumberNamesTheLineAndChangesNothing() {
     const std::string text = "1 2\r\n\r\nx\r\n3 99999999999 4\r\n5";
     form->Memo1->SetText(text);
     QVERIFY(!RunModal([&] { QTest::mouseClick(form->Button_OK, Qt::LeftButton); }));
-    QCOMPARE(scripted.Errors, Lines{"Line 4: '99999999999' is not a valid integer value. The "
-                                    "custom list was not changed."});
+    QCOMPARE(scripted->Errors, Lines{"Line 4: '99999999999' is not a valid integer value. The "
+                                     "custom list was not changed."});
     QCOMPARE(form->Memo1->Text(), text);
     QCOMPARE(form->Customs().CustomCount, 1);
     QCOMPARE(CustomRow(form->Customs(), 0), (Row{4, 5, 0, 0, 0, 0, 0}));
@@ -151,15 +151,15 @@ void TestCustomDialog::linesPastTheTableAreLeftOutAndTheUserIsTold() {
     form->Memo1->SetText(text);
     form->Button_OKClick();
     QCOMPARE(form->Customs().CustomCount, MaxDraws);
-    QCOMPARE(scripted.Messages, Lines{"The list holds more than 10000 lines: the first 10000 were "
-                                      "taken, 2 further ones were left out."});
+    QCOMPARE(scripted->Messages, Lines{"The list holds more than 10000 lines: the first 10000 were "
+                                       "taken, 2 further ones were left out."});
     QCOMPARE(form->Memo1->Lines().size(), std::size_t(MaxDraws + 2));
     QCOMPARE(dispatches, 1);
 }
 
 void TestCustomDialog::saveWritesTheMemoTextAndLoadReplacesIt() {
     const QString path = dir.filePath("custom.txt");
-    scripted.Path = path;
+    scripted->Path = path;
 
     form->Memo1->SetText("typed 1\r\n2");
     QTest::mouseClick(form->xpButton_Save, Qt::LeftButton);
@@ -176,12 +176,12 @@ void TestCustomDialog::saveWritesTheMemoTextAndLoadReplacesIt() {
     QCOMPARE(form->Customs().CustomCount, 2);
     QCOMPARE(CustomRow(form->Customs(), 0), (Row{1, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(dispatches, 1);
-    QVERIFY(scripted.Errors.empty());
+    QVERIFY(scripted->Errors.empty());
 }
 
 void TestCustomDialog::tabSeparatedLineStaysOneLine() {
-    scripted.Path = dir.filePath("tabs.txt");
-    WriteAll(*scripted.Path, "\t11\t22\t33\r\n");
+    scripted->Path = dir.filePath("tabs.txt");
+    WriteAll(*scripted->Path, "\t11\t22\t33\r\n");
     QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
     QCOMPARE(form->Memo1->Lines(), Lines{"\t11\t22\t33"});
     form->Button_OKClick();
@@ -191,22 +191,23 @@ void TestCustomDialog::tabSeparatedLineStaysOneLine() {
 
 void TestCustomDialog::cancelledOrFailedFileDialogsChangeNothing() {
     form->Memo1->SetText("kept");
-    scripted.Path.reset();
+    scripted->Path.reset();
     form->xpButton_LoadClick();
     form->xpButton_SaveClick();
-    QCOMPARE(scripted.FileDialogs, 2);
+    QCOMPARE(scripted->FileDialogs, 2);
 
     const QString missing = dir.filePath("missing.txt");
-    scripted.Path = missing;
+    scripted->Path = missing;
     form->xpButton_LoadClick();
     const QString unwritable = dir.filePath("no/such/folder/custom.txt");
-    scripted.Path = unwritable;
+    scripted->Path = unwritable;
     form->xpButton_SaveClick();
 
-    QCOMPARE(scripted.Errors.size(), std::size_t{2});
-    QVERIFY(QString::fromStdString(scripted.Errors[0]).contains(QDir::toNativeSeparators(missing)));
+    QCOMPARE(scripted->Errors.size(), std::size_t{2});
     QVERIFY(
-        QString::fromStdString(scripted.Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
+        QString::fromStdString(scripted->Errors[0]).contains(QDir::toNativeSeparators(missing)));
+    QVERIFY(
+        QString::fromStdString(scripted->Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
     QCOMPARE(form->Memo1->Text(), std::string("kept"));
     QCOMPARE(dispatches, 0);
 }
@@ -229,7 +230,7 @@ void TestCustomDialog::okRedrawsTheMainWindowsCustomMode() {
     mainWindow.StringGrid1Click();
     QCOMPARE(mainWindow.ResultText, after);
     Form_Custom = nullptr;
-    QVERIFY(scripted.Errors.empty() && scripted.Messages.empty());
+    QVERIFY(scripted->Errors.empty() && scripted->Messages.empty());
 }
 
 QTEST_MAIN(TestCustomDialog)

@@ -30,32 +30,18 @@ const Game Game7x45{7, 45};
 // The ways a file reaches the program, each through its real button or key.
 enum class Via { CtrlO, SieveLoad, CustomLoad, SieveSave, CustomSave };
 
-// Answers every file dialog with one path and keeps the boxes; with RealBoxes it also shows
-// them, so that what a real box holds can be read.
-class AnsweringDialogs : public PlatformDialogs {
-public:
-    explicit AnsweringDialogs(QString path) : path(std::move(path)) { SetDialogs(this); }
-    ~AnsweringDialogs() override { SetDialogs(nullptr); }
-
-    QStringList Boxes;
-    bool RealBoxes = false;
-
-    void ShowMessage(QWidget *parent, const QString &text) override {
-        Boxes.append(text);
-        if (RealBoxes)
-            SystemDialogs().ShowMessage(parent, text);
+// The one box a refused load or failed save shows, and whether it names the path and says why.
+bool OneBoxSays(const ScriptedDialogs &dialogs, const QString &path, const QString &why) {
+    if (dialogs.Boxes.size() != 1) {
+        qWarning("%zu boxes", dialogs.Boxes.size());
+        return false;
     }
-    void ShowError(QWidget *parent, const QString &text) override {
-        Boxes.append(ErrorBoxText(text));
-        if (RealBoxes)
-            SystemDialogs().ShowError(parent, text);
-    }
-    std::optional<QString> OpenFile(QWidget *, const QString &) override { return path; }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override { return path; }
-
-private:
-    QString path;
-};
+    const QString box = QString::fromStdString(dialogs.Boxes[0]);
+    if (box.contains(QDir::toNativeSeparators(path)) && box.contains(why))
+        return true;
+    qWarning("%s", qPrintable(box));
+    return false;
+}
 
 // Runs one load or save of path and tells whether the window or dialog kept what it showed.
 bool Run(Via via, const std::string &listText = "1 2 3 4 5 6 7\r\n") {
@@ -217,12 +203,10 @@ void TestFiles::hostileFilesAreRefusedAtOnce() {
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(limit + 1));
     }
 
-    AnsweringDialogs dialogs(path);
+    ScriptedDialogs dialogs;
+    dialogs.Path = path;
     QVERIFY(Run(via));
-    QCOMPARE(dialogs.Boxes.size(), 1);
-    QVERIFY2(dialogs.Boxes[0].contains(QDir::toNativeSeparators(path)) &&
-                 dialogs.Boxes[0].contains(expected),
-             qPrintable(dialogs.Boxes[0]));
+    QVERIFY(OneBoxSays(dialogs, path, expected));
 }
 
 void TestFiles::failedSaveKeepsTheOldFile_data() {
@@ -243,15 +227,13 @@ void TestFiles::failedSaveKeepsTheOldFile() {
     const QByteArray old("1 2 3 4 5\n");
     WriteAll(path, old);
 
-    AnsweringDialogs dialogs(path);
+    ScriptedDialogs dialogs;
+    dialogs.Path = path;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size()));
         QVERIFY(Run(via, ListText(bytes)));
     }
-    QCOMPARE(dialogs.Boxes.size(), 1);
-    QVERIFY2(dialogs.Boxes[0].contains(QDir::toNativeSeparators(path)) &&
-                 dialogs.Boxes[0].contains(qt_error_string(EFBIG)),
-             qPrintable(dialogs.Boxes[0]));
+    QVERIFY(OneBoxSays(dialogs, path, qt_error_string(EFBIG)));
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"list.txt"});
@@ -317,7 +299,8 @@ void TestFiles::fileNamesReachTheBoxIntact() {
     const QString path =
         via == Via::CustomSave ? dir.filePath(name + "/missing/list.txt") : dir.filePath(name);
 
-    AnsweringDialogs dialogs(path);
+    ScriptedDialogs dialogs;
+    dialogs.Path = path;
     dialogs.RealBoxes = true;
     BoxReader reader;
     QVERIFY(Run(via));

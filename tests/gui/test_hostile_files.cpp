@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/draws_file.h"
-#include "platform/dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
 #include "windows/main_5x36.h"
@@ -14,19 +14,6 @@
 namespace {
 
 constexpr int MB = 1024 * 1024;
-
-class RecordingDialogs : public PlatformDialogs {
-public:
-    std::vector<std::string> Messages;
-    void ShowMessage(QWidget *, const QString &text) override {
-        Messages.push_back(text.toStdString());
-    }
-    void ShowError(QWidget *, const QString &text) override {
-        Messages.push_back(text.toStdString());
-    }
-    std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }
-};
 
 QByteArray Repeat(const QByteArray &piece, int bytes) {
     QByteArray text;
@@ -69,14 +56,11 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 class TestHostileFiles : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetDialogs(&dialogs); }
-    void cleanup() { SetDialogs(nullptr); }
-
     void loadKeepsTheWindowWhole_data();
     void loadKeepsTheWindowWhole();
 
 private:
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
 };
 
 void TestHostileFiles::loadKeepsTheWindowWhole_data() {
@@ -145,13 +129,13 @@ void TestHostileFiles::loadKeepsTheWindowWhole() {
     window.StringGrid1->SetRow(before); // the oldest draw: the row must follow a shorter table
     window.StringGrid1Click();
     const std::string resultBefore = window.ResultText;
-    dialogs.Messages.clear();
+    dialogs.Boxes.clear();
 
     window.LoadDrawsFile(path);
 
-    QCOMPARE(dialogs.Messages.size(), messages.size());
+    QCOMPARE(dialogs.Boxes.size(), messages.size());
     for (std::size_t i = 0; i < messages.size(); ++i)
-        QCOMPARE(dialogs.Messages[i], messages[i]);
+        QCOMPARE(dialogs.Boxes[i], messages[i]);
 
     const int after = drawsTaken < 0 ? before : drawsTaken;
     QCOMPARE(window.DrawCount(), after);

@@ -39,7 +39,7 @@ private slots:
 };
 
 void TestLoad::plainFileWithIncorrectLines() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path =
         WriteFile(dir, "d.txt", "1 2 3 4 5 6 7\r\n\r\n14 13 12 11 10 9 8\r\n 0  99 300 1 2 3 4 ");
@@ -59,7 +59,7 @@ void TestLoad::plainFileWithIncorrectLines() {
 }
 
 void TestLoad::datedFileWithIncorrectLines() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "d.txt",
                                    "1234 05.01.2010 3 11 17 25 30\n"
@@ -107,7 +107,7 @@ void TestLoad::incorrectLinesMessage() {
     QFETCH(int, k);
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "d.txt", text.toStdString());
     const auto form = MakeForm(Game{k, 45}, {path}, dir.path());
@@ -118,7 +118,7 @@ void TestLoad::incorrectLinesMessage() {
 }
 
 void TestLoad::shorterFileKeepsSelectionInRange() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const QString longFile = WriteFile(dir, "long.txt", PlainDraws(100, 6, 49));
     const QString shortFile =
@@ -144,7 +144,7 @@ void TestLoad::shorterFileKeepsSelectionInRange() {
 }
 
 void TestLoad::plainFileWithoutCorrectLineChangesNothing() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const auto form =
         MakeForm(Game{7, 45}, {WriteFile(dir, "good.txt", PlainDraws(20, 7, 45))}, dir.path());
@@ -166,7 +166,7 @@ void TestLoad::plainFileWithoutCorrectLineChangesNothing() {
 }
 
 void TestLoad::datedEmptyFileEmptiesTheTable() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const auto form =
         MakeForm(Game{5, 59}, {WriteFile(dir, "good.txt", DatedDraws(30, 59))}, dir.path());
@@ -184,7 +184,7 @@ void TestLoad::datedEmptyFileEmptiesTheTable() {
 }
 
 void TestLoad::moreThanCapacityKeepsNewest() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const std::string newest = "45 44 43 42 41 40 39\r\n";
     const QString path = WriteFile(dir, "big.txt", newest + PlainDraws(MaxDraws + 4, 7, 45));
@@ -198,7 +198,7 @@ void TestLoad::moreThanCapacityKeepsNewest() {
 }
 
 void TestLoad::unreadableFileChangesNothing() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     const auto form =
         MakeForm(Game{7, 45}, {WriteFile(dir, "good.txt", PlainDraws(20, 7, 45))}, dir.path());

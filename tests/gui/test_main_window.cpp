@@ -74,13 +74,13 @@ private slots:
     void tabFollowsDeclarationOrder();
 
 private:
-    std::unique_ptr<RecordedDialogs> dialogs;
+    std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<TForm1> form;
     QTemporaryDir dir;
 };
 
 void TestMainWindow::init() {
-    dialogs = std::make_unique<RecordedDialogs>();
+    dialogs = std::make_unique<ScriptedDialogs>();
     form = MakeForm(Game7x45, {SamplePath(Game7x45)}, dir.path());
 }
 
@@ -383,7 +383,7 @@ void TestMainWindow::modifiedKeysDoNothing() {
     form->StringGrid1->setFocus();
     PressKey(*form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form->geometry(), geometry);
-    QVERIFY(dialogs->OpenPresets.empty());
+    QVERIFY(dialogs->Presets.empty());
     QCOMPARE(ClipboardText(), std::string("before"));
 }
 
@@ -394,18 +394,18 @@ void TestMainWindow::ctrlOOpensAFile() {
     const std::string result = form->ResultText;
     form->RadioGroup1->Button(0)->setFocus();
     PressKey(*form, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(dialogs->OpenPresets, std::vector<QString>{"7x45.txt"});
+    QCOMPARE(dialogs->Presets, std::vector<QString>{"7x45.txt"});
     QCOMPARE(form->DrawCount(), 300);
     QCOMPARE(form->StringGrid1->Row(), 9);
     QCOMPARE(form->ResultText, result);
 
     const QString other = WriteFile(dir, "other.txt", PlainDraws(6, 7, 45));
-    dialogs->OpenAnswers.push_back(other);
+    dialogs->Answers.push_back(other);
     PressKey(*form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(form->DrawCount(), 6);
     QCOMPARE(form->StringGrid1->Row(), 6);
     PressKey(*form, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(dialogs->OpenPresets.back(), other);
+    QCOMPARE(dialogs->Presets.back(), other);
 }
 
 void TestMainWindow::oneCtrlOOneDialog_data() {
@@ -419,7 +419,6 @@ void TestMainWindow::oneCtrlOOneDialog_data() {
 void TestMainWindow::oneCtrlOOneDialog() {
     QFETCH(FocusOn, focus);
     ModalFileDialogs scripted;
-    SetDialogs(&scripted);
     QVERIFY(ShowActive(*form));
     TStringGrid *grid = form->StringGrid1;
     switch (focus) {
@@ -437,7 +436,6 @@ void TestMainWindow::oneCtrlOOneDialog() {
     }
     PressKey(*form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(scripted.FileDialogs, 1);
-    SetDialogs(dialogs.get());
 }
 
 void TestMainWindow::ctrlCAndCopyPutResultOnClipboard() {

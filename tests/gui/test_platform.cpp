@@ -207,7 +207,7 @@ void TestPlatform::xpWindowMaximisesToItsOwnLimits() {
 }
 
 void TestPlatform::handlerErrorsEndInTheErrorBox() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     bool after = false;
     Guarded(nullptr, [&] {
         throw std::runtime_error("'2147483648' is not a valid integer value");

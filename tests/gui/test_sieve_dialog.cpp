@@ -108,7 +108,7 @@ void TestSieveDialog::everyClosePathAppliesBothMemosThenDispatchesOnce() {
         // Row 1's line held no number: it keeps the default list's second row.
         QCOMPARE(RowOf(form->Tables().SieveMore, 1), (Row{4, 8, 13, 17, 21, 0, 0}));
         QCOMPARE(RowOf(form->Tables().SieveMore, 2), (Row{3, 4, 5, 6, 7, 8, 9}));
-        QVERIFY(scripted.Errors.empty());
+        QVERIFY(scripted->Errors.empty());
     }
 }
 
@@ -135,9 +135,10 @@ void TestSieveDialog::tooLargeNumberKeepsTheDialogOpenAndAppliesNothingFromThatM
     form->Memo1->SetText("9 9\r\n\r\n1 2147483648");
     form->Memo2->SetText("8 8");
     QVERIFY(!RunModal([&] { QTest::mouseClick(form->Button_OK, Qt::LeftButton); }));
-    QCOMPARE(scripted.Errors.size(), std::size_t{1});
-    QCOMPARE(scripted.Errors[0], "Line 3 of the \"More\" list: '2147483648' is not a valid integer "
-                                 "value. Correct the line, then close the dialog again.");
+    QCOMPARE(scripted->Errors.size(), std::size_t{1});
+    QCOMPARE(scripted->Errors[0],
+             "Line 3 of the \"More\" list: '2147483648' is not a valid integer "
+             "value. Correct the line, then close the dialog again.");
     QCOMPARE(dispatches, 0);
     QCOMPARE(form->Tables().SieveMore, before.SieveMore);
     QCOMPARE(form->Tables().SieveLess, before.SieveLess);
@@ -148,8 +149,8 @@ void TestSieveDialog::tooLargeNumberKeepsTheDialogOpenAndAppliesNothingFromThatM
     form->Memo1->SetText("9 9");
     form->Memo2->SetText("99999999999");
     QVERIFY(!form->FormClose());
-    QCOMPARE(scripted.Errors.size(), std::size_t{2});
-    QVERIFY(scripted.Errors[1].starts_with("Line 1 of the \"Less\" list: '99999999999'"));
+    QCOMPARE(scripted->Errors.size(), std::size_t{2});
+    QVERIFY(scripted->Errors[1].starts_with("Line 1 of the \"Less\" list: '99999999999'"));
     QCOMPARE(RowOf(form->Tables().SieveMore, 0), (Row{9, 9, 0, 0, 0, 0, 0}));
     QCOMPARE(form->Tables().SieveLess, before.SieveLess);
     QCOMPARE(form->Memo2->Text(), std::string("99999999999"));
@@ -165,7 +166,7 @@ void TestSieveDialog::saveThenLoadRestoresBothMemos() {
     const QString path = dir.filePath("lists.txt");
     form->Memo1->SetText("1 5 9\r\n\r\nfree text 7");
     form->Memo2->SetText("13 20");
-    scripted.Path = path;
+    scripted->Path = path;
     form->xpButton_SaveClick();
     QCOMPARE(ReadAll(path), QByteArray("1 5 9\r\n\r\nfree text 7\r\n<-->\r\n13 20\r\n"));
 
@@ -174,7 +175,7 @@ void TestSieveDialog::saveThenLoadRestoresBothMemos() {
     QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
     QCOMPARE(form->Memo1->Lines(), (Lines{"1 5 9", "", "free text 7"}));
     QCOMPARE(form->Memo2->Lines(), Lines{"13 20"});
-    QVERIFY(scripted.Errors.empty());
+    QVERIFY(scripted->Errors.empty());
 }
 
 void TestSieveDialog::loadSplitsAtTheMarkerAndParsesNothing() {
@@ -195,8 +196,8 @@ void TestSieveDialog::loadSplitsAtTheMarkerAndParsesNothing() {
 }
 
 void TestSieveDialog::tabSeparatedLineStaysOneLine() {
-    scripted.Path = dir.filePath("tabs.txt");
-    WriteAll(*scripted.Path, "1 2\r\n<-->\r\n\t11\t22\t33\r\n");
+    scripted->Path = dir.filePath("tabs.txt");
+    WriteAll(*scripted->Path, "1 2\r\n<-->\r\n\t11\t22\t33\r\n");
     QTest::mouseClick(form->xpButton_Load, Qt::LeftButton);
     QCOMPARE(form->Memo2->Lines(), Lines{"\t11\t22\t33"});
     QVERIFY(RunModal([&] { form->close(); }));
@@ -207,23 +208,24 @@ void TestSieveDialog::tabSeparatedLineStaysOneLine() {
 void TestSieveDialog::cancelledOrFailedFileDialogsChangeNothing() {
     const std::string more = form->Memo1->Text();
     const std::string less = form->Memo2->Text();
-    scripted.Path.reset();
+    scripted->Path.reset();
     form->xpButton_LoadClick();
     form->xpButton_SaveClick();
-    QCOMPARE(scripted.FileDialogs, 2);
+    QCOMPARE(scripted->FileDialogs, 2);
 
     const QString missing = dir.filePath("missing.txt");
-    scripted.Path = missing;
+    scripted->Path = missing;
     form->xpButton_LoadClick();
-    QCOMPARE(scripted.Errors.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(scripted.Errors[0]).contains(QDir::toNativeSeparators(missing)));
+    QCOMPARE(scripted->Errors.size(), std::size_t{1});
+    QVERIFY(
+        QString::fromStdString(scripted->Errors[0]).contains(QDir::toNativeSeparators(missing)));
 
     const QString unwritable = dir.filePath("no/such/folder/lists.txt");
-    scripted.Path = unwritable;
+    scripted->Path = unwritable;
     form->xpButton_SaveClick();
-    QCOMPARE(scripted.Errors.size(), std::size_t{2});
+    QCOMPARE(scripted->Errors.size(), std::size_t{2});
     QVERIFY(
-        QString::fromStdString(scripted.Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
+        QString::fromStdString(scripted->Errors[1]).contains(QDir::toNativeSeparators(unwritable)));
 
     QCOMPARE(form->Memo1->Text(), more);
     QCOMPARE(form->Memo2->Text(), less);
@@ -247,7 +249,7 @@ void TestSieveDialog::closingRedrawsTheMainWindowsSieveAnalysis() {
     mainWindow.StringGrid1Click();
     QCOMPARE(mainWindow.ResultText, after);
     Form_Sieve = nullptr;
-    QVERIFY(scripted.Errors.empty() && scripted.Messages.empty());
+    QVERIFY(scripted->Errors.empty() && scripted->Messages.empty());
 }
 
 QTEST_MAIN(TestSieveDialog)

@@ -64,7 +64,7 @@ void TestStartup::createdFromSampleFile() {
     QFETCH(QStringList, headings);
     QFETCH(int, dateWidth);
     QFETCH(int, stepIndex);
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     const Game game{k, n};
     const auto form = MakeForm(game, {SamplePath(game)});
 
@@ -103,7 +103,7 @@ void TestStartup::createdFromSampleFile() {
 }
 
 void TestStartup::placedOnScreen() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     const Game game{7, 45};
     const auto form = MakeForm(game, {SamplePath(game)});
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -117,7 +117,7 @@ void TestStartup::placedOnScreen() {
 }
 
 void TestStartup::controlsColouredWithBackground() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     const Game game{6, 49};
     const auto form = MakeForm(game, {SamplePath(game)});
     const TColor start = form->xpWindow1->WinBackground.StartColor;
@@ -133,22 +133,22 @@ void TestStartup::controlsColouredWithBackground() {
 }
 
 void TestStartup::defaultFileInProgramFolderIsRead() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir folder;
     WriteFile(folder, "7x45.txt", PlainDraws(12, 7, 45));
     const auto form = MakeForm(Game{7, 45}, {}, folder.path());
     QVERIFY(dialogs.Boxes.empty());
-    QVERIFY(dialogs.OpenPresets.empty());
+    QVERIFY(dialogs.Presets.empty());
     QCOMPARE(form->DrawCount(), 12);
 }
 
 void TestStartup::missingDefaultFileAsksForOneThenOpens() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir folder, elsewhere;
-    dialogs.OpenAnswers.push_back(WriteFile(elsewhere, "mine.txt", PlainDraws(8, 7, 45)));
+    dialogs.Answers.push_back(WriteFile(elsewhere, "mine.txt", PlainDraws(8, 7, 45)));
     const auto form = MakeForm(Game{7, 45}, {}, folder.path());
     QCOMPARE(dialogs.Boxes, std::vector<std::string>{"Error - file 7x45.txt not found!"});
-    QCOMPARE(dialogs.OpenPresets, std::vector<QString>{"7x45.txt"});
+    QCOMPARE(dialogs.Presets, std::vector<QString>{"7x45.txt"});
     QCOMPARE(form->DrawCount(), 8);
     QVERIFY(!form->ResultText.empty());
     // Ctrl+O later starts from the default name again.
@@ -156,7 +156,7 @@ void TestStartup::missingDefaultFileAsksForOneThenOpens() {
 }
 
 void TestStartup::missingDefaultFileCancelledLeavesEmptyWindow() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir folder;
     const auto form = MakeForm(Game{7, 45}, {}, folder.path());
     QCOMPARE(dialogs.Boxes, std::vector<std::string>{"Error - file 7x45.txt not found!"});
@@ -188,7 +188,7 @@ void TestStartup::commandLineRules_data() {
 void TestStartup::commandLineRules() {
     QFETCH(QStringList, arguments);
     QFETCH(int, drawCount);
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     QTemporaryDir folder, elsewhere;
     const QString defaultFile = WriteFile(folder, "6x42.txt", PlainDraws(9, 6, 42));
     const QString argumentFile = WriteFile(elsewhere, "picked.txt", PlainDraws(5, 6, 42));
@@ -198,12 +198,12 @@ void TestStartup::commandLineRules() {
                                            : elsewhere.filePath("missing.txt");
     const auto form = MakeForm(Game{6, 42}, arguments, folder.path());
     QVERIFY(dialogs.Boxes.empty());
-    QVERIFY(dialogs.OpenPresets.empty());
+    QVERIFY(dialogs.Presets.empty());
     QCOMPARE(form->DrawCount(), drawCount);
 }
 
 void TestStartup::closingFreesChart() {
-    RecordedDialogs dialogs;
+    ScriptedDialogs dialogs;
     const Game game{7, 45};
     const auto form = MakeForm(game, {SamplePath(game)});
     QVERIFY(ShowActive(*form));

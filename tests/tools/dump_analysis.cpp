@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/analyses/options.h"
-#include "platform/dialogs.h"
+#include "doubles/scripted_dialogs.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
@@ -23,20 +23,6 @@
 #include "windows/main_5x36.h"
 
 namespace {
-// Message boxes are recorded, file dialogs cancelled.
-class RecordingDialogs : public PlatformDialogs {
-public:
-    std::vector<std::string> Messages;
-
-    void ShowMessage(QWidget *, const QString &text) override {
-        Messages.push_back(text.toStdString());
-    }
-    void ShowError(QWidget *, const QString &text) override {
-        Messages.push_back(ErrorBoxText(text).toStdString());
-    }
-    std::optional<QString> OpenFile(QWidget *, const QString &) override { return std::nullopt; }
-    std::optional<QString> SaveFile(QWidget *, const QString &) override { return std::nullopt; }
-};
 
 struct Arguments {
     const Game *game = nullptr;
@@ -152,8 +138,8 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQt);
     QApplication app(argc, argv);
-    RecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    // Boxes are kept for the output; file dialogs are cancelled.
+    ScriptedDialogs dialogs;
 
     const Game &game = *args.game;
     const ProgramStart start{
@@ -169,7 +155,6 @@ int main(int argc, char **argv) {
         delete Form_Sieve;
         Form_Sieve = nullptr;
         delete form;
-        SetDialogs(nullptr);
         return status;
     };
 
@@ -212,7 +197,7 @@ int main(int argc, char **argv) {
     form->StringGrid1Click();
 
     std::string out;
-    for (const std::string &message : dialogs.Messages)
+    for (const std::string &message : dialogs.Boxes)
         out += "MESSAGE " + message + "\n";
     out += "RESULT\n" + form->ResultText;
     if (args.chart && form->ChartBitmap) {
