@@ -12,8 +12,6 @@
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/text_file.h"
-#include "windows/Form_Seive.h"
-#include "windows/Unit_custom.h"
 #include "windows/main_5x36.h"
 
 namespace {
@@ -25,28 +23,19 @@ public:
         Path = dir.filePath(QString::fromStdString(game.DrawsFileName()));
         WriteTextFile(Path, DrawsFileText(game, MaxDraws));
         const ProgramStart start{{QStringLiteral("quorvel"), Path}, dir.path()};
-        form = std::make_unique<TForm1>(game, start);
-        Form_Sieve = new TForm_Sieve(game);
-        Form_Custom = new TForm_Custom(game);
-        form->show();
+        windows = std::make_unique<ProgramWindows>(game, start);
+        Form().show();
         QApplication::processEvents();
     }
-    ~Program() {
-        delete Form_Custom;
-        Form_Custom = nullptr;
-        delete Form_Sieve;
-        Form_Sieve = nullptr;
-        form.reset();
-    }
 
-    TForm1 &Form() { return *form; }
+    TForm1 &Form() { return windows->Form(); }
     QString Path;
 
 private:
     QTemporaryDir dir;
     // No box may wait for a user here.
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ProgramWindows> windows;
 };
 
 int MiddleRow() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "core/analyses/options.h"
 #include "core/analyses/separation.h"
@@ -438,19 +439,21 @@ void TForm1::Button_copyClick() {
     StringGrid1->setFocus();
 }
 
-int RunProgram(QApplication &app, const Game &game) {
-    const ProgramStart start{app.arguments(), QCoreApplication::applicationDirPath()};
-    auto *form = new TForm1(game, start);
+ProgramWindows::ProgramWindows(const Game &game, const ProgramStart &start)
+    : form(std::make_unique<TForm1>(game, start)) {
     // The dialogs know the main window only as the dispatcher they run when their lists change.
-    const auto dispatch = [form] { form->StringGrid1Click(); };
+    const auto dispatch = [form = form.get()] { form->StringGrid1Click(); };
     Form_Sieve = new TForm_Sieve(game, dispatch);
     Form_Custom = new TForm_Custom(game, dispatch);
-    form->show();
-    const int status = app.exec();
-    delete Form_Custom;
-    Form_Custom = nullptr;
-    delete Form_Sieve;
-    Form_Sieve = nullptr;
-    delete form;
-    return status;
+}
+
+ProgramWindows::~ProgramWindows() {
+    delete std::exchange(Form_Custom, nullptr);
+    delete std::exchange(Form_Sieve, nullptr);
+}
+
+int RunProgram(QApplication &app, const Game &game) {
+    ProgramWindows windows(game, {app.arguments(), QCoreApplication::applicationDirPath()});
+    windows.Form().show();
+    return app.exec();
 }

@@ -133,6 +133,21 @@ private:
     QRect ShownChartRect() const;
 };
 
-// Creates the main window, then the Sieve dialog, then the Custom dialog, and runs the event
-// loop until the main window closes.
+// The three windows of a run, made in the program's order: the main window (which reads its
+// draws file as it is made), then the Sieve dialog, then the Custom dialog, each dialog handed
+// the main window's dispatcher. Form_Sieve and Form_Custom point at the dialogs while they live.
+class ProgramWindows {
+public:
+    ProgramWindows(const Game &game, const ProgramStart &start);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
+
+    TForm1 &Form() { return *form; }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+// Makes the program's windows, shows the main one, and runs the event loop until it closes.
 int RunProgram(QApplication &app, const Game &game);

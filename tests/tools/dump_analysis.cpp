@@ -145,18 +145,8 @@ int main(int argc, char **argv) {
     const ProgramStart start{
         {QStringLiteral("quorvel_") + QString::fromStdString(game.Name()), Local(args.drawsFile)},
         QCoreApplication::applicationDirPath()};
-    auto *form = new TForm1(game, start);
-    const auto dispatch = [form] { form->StringGrid1Click(); };
-    Form_Sieve = new TForm_Sieve(game, dispatch);
-    Form_Custom = new TForm_Custom(game, dispatch);
-    const auto finish = [&](int status) {
-        delete Form_Custom;
-        Form_Custom = nullptr;
-        delete Form_Sieve;
-        Form_Sieve = nullptr;
-        delete form;
-        return status;
-    };
+    ProgramWindows windows(game, start);
+    TForm1 *form = &windows.Form();
 
     if (args.sieveFile) {
         Form_Sieve->LoadSieveFile(Local(*args.sieveFile));
@@ -170,7 +160,6 @@ int main(int argc, char **argv) {
     form->RadioGroup1->SetItemIndex(args.option);
     if (args.last) {
         if (*args.last < 1 || *args.last > form->ComboBox_last_draws->count()) {
-            finish(0);
             Refuse("no item " + std::to_string(*args.last) + " in \"Use Last Draws:\"");
         }
         form->ComboBox_last_draws->SetItemIndex(*args.last - 1);
@@ -190,7 +179,6 @@ int main(int argc, char **argv) {
     // With no draw row the first row still counts as selected.
     const int lastRow = std::max(1, form->StringGrid1->RowCount() - 1);
     if (args.row < 1 || args.row > lastRow) {
-        finish(0);
         Refuse("no row " + std::to_string(args.row) + " in the grid");
     }
     form->StringGrid1->SetRow(args.row);
@@ -213,5 +201,5 @@ int main(int argc, char **argv) {
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
-    return finish(0);
+    return 0;
 }
