@@ -1,3 +1,5 @@
+// The real message boxes, sized to the screen and their caption with a text that scrolls when
+// long, and the real file dialogs, captioned "Open" and "Save As", each remembering its folder.
 #include "platform/dialogs.h"
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// The memo's lines read from its text layout, wrapped parts counted as lines; tab stops every
+// eight average characters; every crossing of its text through Latin-1.
 #include "platform/memo.h"
 
 #include <QCoreApplication>

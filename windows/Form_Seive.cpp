@@ -1,3 +1,5 @@
+// TForm_Sieve: both memos cleaned into their tables when the dialog is made and at every close,
+// then the dispatcher; the sieve file's Save and Load.
 #include "windows/Form_Seive.h"
 
 #include <QLabel>

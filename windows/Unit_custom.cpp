@@ -1,3 +1,5 @@
+// TForm_Custom: the memo kept at the dialog's size, OK's cleaning into the custom list and
+// dispatch, the custom list file's Save and Load.
 #include "windows/Unit_custom.h"
 
 #include <algorithm>

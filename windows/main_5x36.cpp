@@ -1,3 +1,5 @@
+// TForm1: creation and the draws file's load, the dispatcher and the option controls' handlers,
+// the chart's overlay and painting, the keys, the layout, Copy; and the program's windows.
 #include "windows/main_5x36.h"
 
 #include <QCloseEvent>

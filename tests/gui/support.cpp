@@ -1,3 +1,5 @@
+// Draws files written on the fly, a main window made from program arguments, and a modal run of a
+// dialog that closes it when the test leaves it open.
 #include "support.h"
 
 #include <QDialog>

@@ -1,3 +1,5 @@
+// The Custom dialog: created hidden, OK's cleaning, filling and dispatch, the close paths that
+// change nothing, numbers too large, lines past the table, Save and Load, tabs in a line.
 #include <QDir>
 #include <QTest>
 #include <functional>

@@ -1,3 +1,5 @@
+// The memo: every byte kept, every line end read, wrapped lines counted as lines whether shown or
+// not, Shift+Enter as a plain break, and tab stops every eight average characters.
 #include <QTest>
 #include <QWidget>
 

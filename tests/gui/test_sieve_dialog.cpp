@@ -1,3 +1,5 @@
+// The Sieve dialog: created hidden with its default lists, every close path applying both memos
+// then dispatching once, wrapped and too-large lines, Save and Load, tabs in a line.
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
