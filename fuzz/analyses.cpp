@@ -1,23 +1,29 @@
-// All fourteen options, through the option table, on a fuzzed game, draw table and window state.
-// Only states that the main window can reach are built: every draw sorted, Row within the grid,
-// "Use Last Draws:" within its items. The values themselves are anything a file can hold.
+// One of the fourteen options, through the option table, on a fuzzed game, draw table and window
+// state. Only states that the main window can reach are built: every draw sorted, Row within the
+// grid, "Use Last Draws:" within its items. The values themselves are anything a file can hold.
+//
+// One option on a small table per input keeps the fuzzer at thousands of inputs a second; the
+// tables of up to MaxDraws draws stay reachable through the counts' top nibble.
 //
 // Input layout (missing bytes read as 0):
-//   0      game, one of the sixteen
-//   1      flags: Median, Custom, "--->", "<-->", decimal comma, no sieve tables, no custom
+//   0      option, one of the fourteen
+//   1      game, one of the sixteen
+//   2      flags: Median, Custom, "--->", "<-->", decimal comma, no sieve tables, no custom
 //          list, raw bytes (0..255) instead of numbers 1..N
-//   2..3   DrawCount     (top bit set: up to MaxDraws, else up to 64)
-//   4..5   Row
-//   6..7   "Use Last Draws:" item
-//   8..9   CustomCount   (as DrawCount)
-//   10     entries past DrawCount: odd keeps the data of an earlier, longer file
-//   11..   SieveMore then SieveLess, 7 x 7 bytes each
+//   3..4   DrawCount     (a count, see Count)
+//   5..6   Row
+//   7..8   "Use Last Draws:" item
+//   9..10  CustomCount   (a count)
+//   11..12 entries past DrawCount that keep the data of an earlier, longer file (a count)
+//   13..   SieveMore then SieveLess, 7 x 7 bytes each
 //   then   the pool of numbers that fills the draws (and, read backwards, the custom list)
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,25 +53,28 @@ private:
     std::size_t pos = 0;
 };
 
+// Mostly 0..64; top nibble E: 0..4095, where counts and skips take four digits; top nibble F:
+// the last 16 up to MaxDraws, where an index one too far leaves the table.
 int Count(unsigned word) {
-    return (word & 0x8000) ? static_cast<int>((word & 0x7FFF) % (MaxDraws + 1))
-                           : static_cast<int>(word % 65);
+    switch (word >> 12) {
+    case 0xF:
+        return MaxDraws - static_cast<int>(word & 0x0F);
+    case 0xE:
+        return static_cast<int>(word & 0x0FFF);
+    default:
+        return static_cast<int>(word % 65);
+    }
 }
 
+// One run of an option, with the chart and the writer as it left them.
 struct Run {
-    std::vector<ChartCommand> Commands;
-    std::string ResultText;
-    std::vector<std::string> Lines;
-    TColor Font, Brush;
+    Run(int option, const AnalysisInput &in)
+        : Chart(in.game.ChartWidth(), ChartHeight), Writer(Chart, in) {
+        RunOption(option, in, Writer);
+    }
+    ChartBitmap Chart;
+    ChartWriter Writer;
 };
-
-Run RunOnce(int option, const AnalysisInput &in) {
-    ChartBitmap chart(in.game.ChartWidth(), ChartHeight);
-    ChartWriter writer(chart, in);
-    RunOption(option, in, writer);
-    return {chart.Commands(), writer.ResultText(), writer.Lines(), chart.FontColor,
-            chart.BrushColor};
-}
 
 bool SameCommands(const std::vector<ChartCommand> &a, const std::vector<ChartCommand> &b) {
     return std::equal(
@@ -79,6 +88,7 @@ bool SameCommands(const std::vector<ChartCommand> &a, const std::vector<ChartCom
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     Reader reader(data, size);
+    const int option = reader.Byte() % OptionCount;
     const Game &game = Games[reader.Byte() % Games.size()];
     const int k = game.NumbersPerDraw;
     const std::uint8_t flags = reader.Byte();
@@ -86,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const unsigned rowWord = reader.Word();
     const unsigned windowWord = reader.Word();
     const int customCount = Count(reader.Word());
-    const bool staleEntries = reader.Byte() & 1;
+    const int staleCount = Count(reader.Word());
 
     SieveTables sieve;
     for (SieveTables::Table *table : {&sieve.SieveMore, &sieve.SieveLess})
@@ -100,11 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::uint8_t> pool = reader.Rest();
     if (pool.empty())
         pool.push_back(0);
-    const bool raw = flags & 0x80;
-    const auto number = [&](std::size_t i) -> std::uint8_t {
-        const std::uint8_t b = pool[i % pool.size()];
-        return raw ? b : static_cast<std::uint8_t>(1 + b % game.PoolSize);
+    if (!(flags & 0x80))
+        for (std::uint8_t &b : pool)
+            b = static_cast<std::uint8_t>(1 + b % game.PoolSize);
+    // The pool read K numbers at a time, round and round: the draws repeat after `period`, so
+    // tables of thousands cost one copy per entry.
+    const std::size_t period = pool.size() / std::gcd(pool.size(), static_cast<std::size_t>(k));
+    std::vector<std::uint8_t> drawCycle(period * k), customCycle(period * k);
+    for (std::size_t i = 0; i < period * k; ++i) {
+        drawCycle[i] = pool[i % pool.size()];
+        customCycle[i] = pool[pool.size() - 1 - i % pool.size()];
+    }
+    for (std::size_t i = 0; i < period; ++i)
+        // The reader sorts every entry it stores.
+        std::sort(drawCycle.begin() + i * k, drawCycle.begin() + (i + 1) * k);
+    const auto cycleEntry = [&](const std::vector<std::uint8_t> &cycle, int i) {
+        return std::span<const std::uint8_t>(cycle).subspan(i % period * k, k);
     };
+    const std::vector<std::uint8_t> zeros(k);
 
     // One table and one list per K for the whole run: fresh 70 KB buffers for every input make
     // the sanitizers' allocator the bottleneck. Whatever the last input wrote is zeroed again.
@@ -127,29 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DrawTable &draws = tables.Draws;
     CustomList &custom = tables.Custom;
 
-    const int filled = staleEntries ? MaxDraws : drawCount;
-    std::vector<std::uint8_t> draw(static_cast<std::size_t>(k));
-    for (int i = 0; i < filled; ++i) {
-        for (int j = 0; j < k; ++j)
-            draw[j] = number(static_cast<std::size_t>(i) * k + j);
-        // The reader sorts every entry it stores.
-        std::sort(draw.begin(), draw.end());
-        draws.PutDraw(draw, i);
-    }
-    std::fill(draw.begin(), draw.end(), 0);
+    const int filled = std::min(drawCount + staleCount, MaxDraws);
+    for (int i = 0; i < filled; ++i)
+        draws.PutDraw(cycleEntry(drawCycle, i), i);
     for (int i = filled; i < tables.DrawsWritten; ++i)
-        draws.PutDraw(draw, i);
+        draws.PutDraw(zeros, i);
     tables.DrawsWritten = filled;
     draws.DrawCount = drawCount;
 
-    for (int i = 0; i < customCount; ++i) {
-        for (int j = 0; j < k; ++j)
-            draw[j] = number(pool.size() - 1 - (static_cast<std::size_t>(i) * k + j) % pool.size());
-        custom.PutCustomDraw(draw, i);
-    }
-    std::fill(draw.begin(), draw.end(), 0);
+    for (int i = 0; i < customCount; ++i)
+        custom.PutCustomDraw(cycleEntry(customCycle, i), i);
     for (int i = customCount; i < tables.CustomWritten; ++i)
-        custom.PutCustomDraw(draw, i);
+        custom.PutCustomDraw(zeros, i);
     tables.CustomWritten = customCount;
     custom.CustomCount = customCount;
 
@@ -166,20 +178,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.Sieve = (flags & 0x20) ? nullptr : &sieve;
     in.CustomRows = (flags & 0x40) ? nullptr : &custom;
 
-    for (int option = 0; option < OptionCount; ++option) {
-        const Run first = RunOnce(option, in);
-        // Marking is always undone, so the dispatcher's next clear is white.
-        Check(first.Font == clBlack && first.Brush == clWhite);
-        for (const ChartCommand &c : first.Commands)
-            if (c.kind == ChartCommand::Kind::Text)
-                Check((c.font == clBlack && c.brush == clWhite) ||
-                      (c.font == clRed && c.brush == clYellow));
-        for (const std::string &line : first.Lines)
-            Check(line.find_first_of("\r\n") == std::string::npos);
-        // Same input, same chart and text: catches reads of memory that nothing wrote.
-        const Run second = RunOnce(option, in);
-        Check(SameCommands(first.Commands, second.Commands));
-        Check(first.ResultText == second.ResultText);
-    }
+    const Run first(option, in);
+    // Marking is always undone, so the dispatcher's next clear is white.
+    Check(first.Chart.FontColor == clBlack && first.Chart.BrushColor == clWhite);
+    for (const ChartCommand &c : first.Chart.Commands())
+        if (c.kind == ChartCommand::Kind::Text)
+            Check((c.font == clBlack && c.brush == clWhite) ||
+                  (c.font == clRed && c.brush == clYellow));
+    for (const std::string &line : first.Writer.Lines())
+        Check(line.find_first_of("\r\n") == std::string::npos);
+    // Same input, same chart and text: catches reads of memory that nothing wrote.
+    const Run second(option, in);
+    Check(SameCommands(first.Chart.Commands(), second.Chart.Commands()));
+    Check(first.Writer.ResultText() == second.Writer.ResultText());
     return 0;
 }
