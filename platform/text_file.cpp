@@ -14,13 +14,10 @@ QString Native(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The system's words for the last error.
-QString Reason(int error) {
-    return qt_error_string(error);
-}
-
-QString OpenError(const QString &path, int error) {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(Native(path), Reason(error));
+// "Cannot open file "path". " and the system's words for error.
+QString Cannot(const char *what, const QString &path, int error) {
+    return QStringLiteral("Cannot %1 file \"%2\". %3")
+        .arg(QLatin1String(what), Native(path), qt_error_string(error));
 }
 
 QString NotRegular(const QString &path) {
@@ -109,7 +106,7 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0) {
-        file.Error = OpenError(path, errno);
+        file.Error = Cannot("open", path, errno);
         return file;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -124,7 +121,7 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
     // Non-blocking, in case the name was swapped for a FIFO since the check above.
     const Descriptor in(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0) {
-        file.Error = OpenError(path, errno);
+        file.Error = Cannot("open", path, errno);
         return file;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -148,8 +145,7 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            file.Error =
-                QStringLiteral("Cannot read file \"%1\". %2").arg(Native(path), Reason(errno));
+            file.Error = Cannot("read", path, errno);
             return file;
         }
         if (got == 0)
@@ -162,9 +158,6 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
 }
 
 QString WriteTextFile(const QString &path, const std::string &bytes) {
-    const auto failed = [&path](int error) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(Native(path), Reason(error));
-    };
     const QByteArray target = SaveTarget(QFile::encodeName(path));
 
     // A new file gets what the user's umask allows; an existing one keeps its permissions.
@@ -184,7 +177,7 @@ QString WriteTextFile(const QString &path, const std::string &bytes) {
                            target.mid(slash + 1) + ".XXXXXX";
     Descriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
     if (out.Get() < 0)
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(Native(path), Reason(errno));
+        return Cannot("create", path, errno);
 
     const bool written = ::fchmod(out.Get(), mode) == 0 &&
                          WriteAll(out.Get(), bytes.data(), bytes.size()) &&
@@ -193,7 +186,7 @@ QString WriteTextFile(const QString &path, const std::string &bytes) {
     if (!written) {
         const int error = errno;
         ::unlink(temporary.constData());
-        return failed(error);
+        return Cannot("write", path, error);
     }
 
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
