@@ -35,7 +35,8 @@ void RegisterLoad() {
             "Load/" + game.Name() + "/file", LoadBudgetMs, [game](benchmark::State &state) {
                 QTemporaryDir dir;
                 const QString path = dir.filePath(QString::fromStdString(game.DrawsFileName()));
-                if (!WriteTextFile(path, DrawsFileText(game, MaxDraws)).isEmpty()) {
+                if (!WriteTextFile(path, DrawsFileText(game, MaxDraws), MaxDrawsFileBytes)
+                         .isEmpty()) {
                     state.SkipWithError("cannot write the draws file");
                     return;
                 }

@@ -8,6 +8,7 @@
 #include "bench_data.h"
 #include "budget.h"
 #include "core/analyses/options.h"
+#include "core/draws_file.h"
 #include "doubles/scripted_dialogs.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
@@ -21,7 +22,7 @@ class Program {
 public:
     explicit Program(const Game &game) {
         Path = dir.filePath(QString::fromStdString(game.DrawsFileName()));
-        WriteTextFile(Path, DrawsFileText(game, MaxDraws));
+        WriteTextFile(Path, DrawsFileText(game, MaxDraws), MaxDrawsFileBytes);
         const ProgramStart start{{QStringLiteral("quorvel"), Path}, dir.path()};
         windows = std::make_unique<ProgramWindows>(game, start);
         Form().show();

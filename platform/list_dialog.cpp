@@ -32,7 +32,7 @@ void LoadButtonClick(QWidget *dialog, const std::function<void(const QString &)>
 }
 
 bool WriteListFile(QWidget *dialog, const QString &path, const std::string &bytes) {
-    const QString error = WriteTextFile(path, bytes);
+    const QString error = WriteTextFile(path, bytes, MaxListFileBytes);
     if (error.isEmpty())
         return true;
     Dialogs().ShowError(dialog, error);

@@ -1,10 +1,12 @@
 // Files through the system calls: a read that checks kind and size first and reads to the end;
-// a save written to a temporary file, synced, then renamed over the target, links followed.
+// a save written to a temporary file beside the target, synced, then renamed over it.
 #include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +62,15 @@ private:
     int fd;
 };
 
+// Reads into data until size bytes are there or the file ends; the count read, or -1.
+ssize_t ReadSome(int fd, char *data, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
 bool WriteAll(int fd, const char *data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -78,26 +89,80 @@ bool WriteAll(int fd, const char *data, std::size_t size) {
     return true;
 }
 
-// The file a save rewrites: path itself, or the end of its chain of links.
-QByteArray SaveTarget(const QByteArray &path) {
-    QByteArray target = path;
-    // The system gives up on longer chains too (ELOOP); the save then fails on the link itself.
-    for (int hops = 0; hops < 40; ++hops) {
+// The file a save rewrites: path itself, or the end of its chain of links, relative links
+// read from their own folder. Error is set when the chain cannot be followed to its end.
+struct SaveTarget {
+    QByteArray Path;
+    int Error = 0;
+};
+
+SaveTarget FollowLinks(const QByteArray &path) {
+    // The system's own limit on links in one lookup: a longer chain is one it would not open.
+    constexpr int MaxLinks = 40;
+    SaveTarget target{path};
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
         struct stat info {};
-        if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        if (::lstat(target.Path.constData(), &info) != 0) {
+            // Nothing there yet is a new file; anything else stops the save.
+            if (errno != ENOENT)
+                target.Error = errno;
             return target;
-        QByteArray link(static_cast<qsizetype>(info.st_size > 0 ? info.st_size : 4096), '\0');
-        const ssize_t length = ::readlink(target.constData(), link.data(), link.size());
-        if (length < 0)
+        }
+        if (!S_ISLNK(info.st_mode))
             return target;
+        if (hops == MaxLinks)
+            break;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.Path.constData(), link.data(), link.size());
+        if (length < 0) {
+            target.Error = errno;
+            return target;
+        }
         link.truncate(length);
         if (!link.startsWith('/')) {
-            const qsizetype slash = target.lastIndexOf('/');
-            link.prepend(slash < 0 ? QByteArray() : target.left(slash + 1));
+            const qsizetype slash = target.Path.lastIndexOf('/');
+            link.prepend(slash < 0 ? QByteArray() : target.Path.left(slash + 1));
         }
-        target = link;
+        target.Path = link;
     }
+    target.Error = ELOOP;
     return target;
+}
+
+// Creates a new, empty file of a name made from pattern, whose "XXXXXX" becomes random
+// letters and digits, in the folder open as dir; the name is written back into pattern.
+int CreateTemporary(int dir, QByteArray &pattern) {
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype at = pattern.lastIndexOf("XXXXXX");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (qsizetype i = at; i < at + 6; ++i)
+            pattern[i] = Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+        const int fd = ::openat(dir, pattern.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The temporary file's name pattern: hidden, beside the target and named after it where the
+// name still fits the folder, a short one of our own where it does not.
+QByteArray TemporaryPattern(int dir, const QByteArray &name) {
+    const long longest = ::fpathconf(dir, _PC_NAME_MAX);
+    const qsizetype fits = longest > 0 ? longest : NAME_MAX;
+    const QByteArray named = '.' + name + ".XXXXXX";
+    return named.size() <= fits ? named : QByteArray(".quorvel.XXXXXX");
+}
+
+// Gives the new file the old one's owner and group wherever the system lets us: root always,
+// a member of the old group at least the group. Where neither is allowed the saver owns it.
+void KeepOwner(int fd, const struct stat &old) {
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 } // namespace
 
@@ -129,72 +194,108 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
         return file;
     }
 
-    // Read to the end, not to the size seen: the file may grow or shrink meanwhile.
-    std::string bytes(static_cast<std::size_t>(std::min(info.st_size, maxBytes)), '\0');
+    // Read to the end, not to the size seen: the file may grow or shrink meanwhile. The bytes
+    // go straight into a buffer of the size seen; the end is found with a small probe, so a
+    // file at the limit costs its size and no more.
+    std::string bytes(static_cast<std::size_t>(std::min<std::int64_t>(info.st_size, maxBytes)),
+                      '\0');
     std::size_t have = 0;
-    const auto limit = static_cast<std::size_t>(maxBytes);
     for (;;) {
-        if (have == bytes.size()) {
-            if (have > limit) {
-                file.Error = TooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+        if (have < bytes.size()) {
+            const ssize_t got = ReadSome(in.Get(), bytes.data() + have, bytes.size() - have);
+            if (got < 0) {
+                file.Error = Cannot("read", path, errno);
                 return file;
             }
-            bytes.resize(std::min(std::max<std::size_t>(2 * have, 64 * 1024), limit + 1));
+            if (got == 0) {
+                bytes.resize(have);
+                break;
+            }
+            have += static_cast<std::size_t>(got);
+            continue;
         }
-        const ssize_t got = ::read(in.Get(), bytes.data() + have, bytes.size() - have);
+        char probe[4096];
+        const ssize_t got = ReadSome(in.Get(), probe, sizeof probe);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             file.Error = Cannot("read", path, errno);
             return file;
         }
         if (got == 0)
             break;
+        // The file grew while it was read.
         have += static_cast<std::size_t>(got);
+        if (static_cast<std::int64_t>(have) > maxBytes) {
+            file.Error = TooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+            return file;
+        }
+        bytes.append(probe, static_cast<std::size_t>(got));
     }
-    bytes.resize(have);
     file.Bytes = std::move(bytes);
     return file;
 }
 
-QString WriteTextFile(const QString &path, const std::string &bytes) {
-    const QByteArray target = SaveTarget(QFile::encodeName(path));
+QString WriteTextFile(const QString &path, const std::string &bytes, std::int64_t maxBytes) {
+    if (static_cast<std::int64_t>(bytes.size()) > maxBytes)
+        return QStringLiteral("Cannot save file \"%1\": it would be %2 bytes, more than the %3 "
+                              "it may hold, and could not be loaded again")
+            .arg(Native(path))
+            .arg(static_cast<qint64>(bytes.size()))
+            .arg(SizeText(maxBytes));
 
-    // A new file gets what the user's umask allows; an existing one keeps its permissions.
+    const SaveTarget target = FollowLinks(QFile::encodeName(path));
+    if (target.Error != 0)
+        return Cannot("write", path, target.Error);
+
+    // Everything below works on names inside the target's folder, so a temporary name longer
+    // than the target's path never comes up.
+    const qsizetype slash = target.Path.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : target.Path.left(std::max<qsizetype>(slash, 1));
+    const QByteArray name = target.Path.mid(slash + 1);
+    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0)
+        return Cannot("write", path, errno);
+
+    // A new file gets what the user's umask allows; an existing one keeps its permissions but
+    // never setuid or setgid, which would make our text a program run with another's rights.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode_t mode = 0666 & ~mask;
-    struct stat info {};
-    if (::stat(target.constData(), &info) == 0) {
-        if (!S_ISREG(info.st_mode))
+    struct stat old {};
+    const bool exists = ::fstatat(dir.Get(), name.constData(), &old, 0) == 0;
+    if (!exists && errno != ENOENT)
+        return Cannot("write", path, errno);
+    if (exists) {
+        if (!S_ISREG(old.st_mode))
             return QStringLiteral("Cannot write file \"%1\": it is not a regular file")
                 .arg(Native(path));
-        mode = info.st_mode & 07777;
+        // A file set read-only is one its owner wants kept as it is.
+        if (::faccessat(dir.Get(), name.constData(), W_OK, AT_EACCESS) != 0)
+            return errno == EACCES ? QStringLiteral("Cannot write file \"%1\": it is read-only")
+                                         .arg(Native(path))
+                                   : Cannot("write", path, errno);
+        mode = old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
     }
 
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray temporary = (slash < 0 ? QByteArray() : target.left(slash + 1)) + '.' +
-                           target.mid(slash + 1) + ".XXXXXX";
-    Descriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+    QByteArray temporary = TemporaryPattern(dir.Get(), name);
+    Descriptor out(CreateTemporary(dir.Get(), temporary));
     if (out.Get() < 0)
-        return Cannot("create", path, errno);
+        return QStringLiteral("Cannot create a file in folder \"%1\" to save \"%2\". %3")
+            .arg(Native(QFile::decodeName(folder)), Native(path), qt_error_string(errno));
 
-    const bool written = ::fchmod(out.Get(), mode) == 0 &&
-                         WriteAll(out.Get(), bytes.data(), bytes.size()) &&
-                         ::fsync(out.Get()) == 0 && out.Close() &&
-                         ::rename(temporary.constData(), target.constData()) == 0;
+    if (exists)
+        KeepOwner(out.Get(), old);
+    // The mode after the owner: a change of owner may clear bits of it.
+    const bool written =
+        ::fchmod(out.Get(), mode) == 0 && WriteAll(out.Get(), bytes.data(), bytes.size()) &&
+        ::fsync(out.Get()) == 0 && out.Close() &&
+        ::renameat(dir.Get(), temporary.constData(), dir.Get(), name.constData()) == 0;
     if (!written) {
         const int error = errno;
-        ::unlink(temporary.constData());
+        ::unlinkat(dir.Get(), temporary.constData(), 0);
         return Cannot("write", path, error);
     }
-
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
-    const QByteArray folder =
-        slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(dir.Get());
     return {};
 }

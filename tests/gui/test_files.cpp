@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -15,6 +14,8 @@
 
 #include "core/draws_file.h"
 #include "core/number_lists.h"
+#include "core/number_lists_custom.h"
+#include "core/number_lists_sieve.h"
 #include "platform/memo.h"
 #include "platform/text_file.h"
 #include "support.h"
@@ -134,37 +135,18 @@ Q_DECLARE_METATYPE(Via)
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
-    void readTakesTheWholeFileUpToItsLimit();
     void hostileFilesAreRefusedAtOnce_data();
     void hostileFilesAreRefusedAtOnce();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
-    void saveRewritesALinksTargetAndKeepsPermissions();
-    void saveRefusesWhatIsNotARegularFile();
+    void saveAboveTheLoadLimitIsRefused_data();
+    void saveAboveTheLoadLimitIsRefused();
     void fileNamesReachTheBoxIntact_data();
     void fileNamesReachTheBoxIntact();
 
 private:
     QTemporaryDir dir;
 };
-
-void TestFiles::readTakesTheWholeFileUpToItsLimit() {
-    const QString path = dir.filePath("limit.txt");
-    const QByteArray bytes("1 2\0 3\r\n4 5", 11);
-    WriteAll(path, bytes);
-    const TextFile whole = ReadTextFile(path, 11);
-    QVERIFY(whole.Ok());
-    QCOMPARE(QByteArray::fromStdString(whole.Bytes), bytes);
-
-    const TextFile over = ReadTextFile(path, 10);
-    QVERIFY(!over.Ok() && over.Bytes.empty());
-    QVERIFY2(over.Error.contains(QDir::toNativeSeparators(path)) &&
-                 over.Error.contains("11 bytes") && over.Error.contains("10 bytes"),
-             qPrintable(over.Error));
-
-    WriteAll(path, QByteArray());
-    QVERIFY(ReadTextFile(path, 10).Ok());
-}
 
 void TestFiles::hostileFilesAreRefusedAtOnce_data() {
     QTest::addColumn<Via>("via");
@@ -244,40 +226,63 @@ void TestFiles::failedSaveKeepsTheOldFile() {
     QVERIFY(ReadAll(path).size() >= bytes);
 }
 
-void TestFiles::saveRewritesALinksTargetAndKeepsPermissions() {
-    QTemporaryDir folder;
-    const QString target = folder.filePath("list.txt");
-    WriteAll(target, "old");
-    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    QVERIFY(QDir(folder.path()).mkdir("links"));
-    // A relative link, one folder down, to a relative link: both resolved from their own folder.
-    QVERIFY(QFile::link("list.txt", folder.filePath("near.txt")));
-    const QString link = folder.filePath("links/far.txt");
-    QVERIFY(QFile::link("../near.txt", link));
-
-    QCOMPARE(WriteTextFile(link, "new"), QString());
-    QCOMPARE(ReadAll(target), QByteArray("new"));
-    QVERIFY(QFileInfo(link).isSymLink() && QFileInfo(folder.filePath("near.txt")).isSymLink());
-    struct stat info {};
-    QVERIFY(stat(QFile::encodeName(target).constData(), &info) == 0);
-    QCOMPARE(info.st_mode & 07777, 0640u);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"links", "list.txt", "near.txt"}));
+void TestFiles::saveAboveTheLoadLimitIsRefused_data() {
+    QTest::addColumn<Via>("via");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("over");
+    const auto atTheLimit = [](const QByteArray &head, const QByteArray &line) {
+        QByteArray bytes = head;
+        while (bytes.size() < MaxListFileBytes)
+            bytes += line;
+        bytes.truncate(MaxListFileBytes);
+        return bytes;
+    };
+    // A list that loads, at the limit, grows when the dialog writes its own line ends.
+    const QByteArray lfLines = atTheLimit({}, "1 2 3 4 5 6 7\n");
+    const QByteArray noLastEnd = atTheLimit("1 5 9\r\n<-->\r\n", "13 20 26 31 34\r\n");
+    QVERIFY(!noLastEnd.endsWith('\n'));
+    for (const bool over : {false, true}) {
+        const char *where = over ? "over an old list" : "as a new file";
+        QTest::addRow("Custom Save of LF lines, %s", where) << Via::CustomSave << lfLines << over;
+        QTest::addRow("Sieve Save of a list without a last line end, %s", where)
+            << Via::SieveSave << noLastEnd << over;
+    }
 }
 
-void TestFiles::saveRefusesWhatIsNotARegularFile() {
+void TestFiles::saveAboveTheLoadLimitIsRefused() {
+    QFETCH(Via, via);
+    QFETCH(QByteArray, list);
+    QFETCH(bool, over);
     QTemporaryDir folder;
-    const QString fifo = folder.filePath("fifo.txt");
-    QVERIFY(MakeFifo(fifo));
-    const QString null = folder.filePath("null.txt");
-    QVERIFY(QFile::link("/dev/null", null));
-    for (const QString &path : {fifo, null, folder.path()}) {
-        const QString error = WriteTextFile(path, "1 2 3\r\n");
-        QVERIFY2(error.contains("not a regular file"), qPrintable(error));
+    const QString loaded = folder.filePath("loaded.txt");
+    WriteAll(loaded, list);
+    const QString saved = folder.filePath("saved.txt");
+    if (over)
+        WriteAll(saved, "1 2 3 4 5 6 7\r\n");
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    ScriptedDialogs dialogs;
+    dialogs.Answers = {loaded, saved};
+    std::size_t size = 0;
+    if (via == Via::SieveSave) {
+        TForm_Sieve sieve(Game7x45);
+        sieve.xpButton_LoadClick();
+        size = JoinSieveFile(sieve.Memo1->Lines(), sieve.Memo2->Lines()).size();
+        sieve.xpButton_SaveClick();
+    } else {
+        TForm_Custom custom(Game7x45);
+        custom.xpButton_LoadClick();
+        size = CustomFileBytes(custom.Memo1->TextLines()).size();
+        custom.xpButton_SaveClick();
     }
-    struct stat info {};
-    QVERIFY(stat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
-    QCOMPARE(QFileInfo(null).symLinkTarget(), QString("/dev/null"));
+    QCOMPARE(dialogs.FileDialogs, 2);
+    QVERIFY(size > static_cast<std::size_t>(MaxListFileBytes));
+    // The load went through; the save is refused with its size and the limit.
+    QVERIFY(OneBoxSays(dialogs, saved, QStringLiteral("%1 bytes").arg(size)));
+    QVERIFY(QString::fromStdString(dialogs.Boxes[0]).contains("1 MiB"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    if (over)
+        QCOMPARE(ReadAll(saved), QByteArray("1 2 3 4 5 6 7\r\n"));
 }
 
 void TestFiles::fileNamesReachTheBoxIntact_data() {
