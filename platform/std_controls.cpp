@@ -3,8 +3,10 @@
 #include "platform/std_controls.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/xp_controls.h"
 
@@ -67,6 +69,7 @@ void TRadioGroup::SetItems(const QStringList &texts) {
         button->setFont(font());
         button->setFocusPolicy(Qt::StrongFocus);
         group.addButton(button, i);
+        button->installEventFilter(this);
         // Right behind the group in the tab order, not at the end of the window's.
         setTabOrder(previous, button);
         previous = button;
@@ -91,6 +94,43 @@ void TRadioGroup::SetItemIndex(int index) {
         group.setExclusive(true);
     }
     settingInCode = false;
+}
+
+int TRadioGroup::KeyedItem(int key, int from) const {
+    const int last = static_cast<int>(items.size()) - 1;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return std::max(from - 1, 0);
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return std::min(from + 1, last);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return last;
+    default:
+        return -1;
+    }
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event) {
+    // The keys that move through the items pick here, not in the button: its own handling
+    // raises the click first and takes the focus afterwards, so it would take the focus back
+    // from wherever OnClick put it. Here the picked button gets the focus, then OnClick runs.
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (event->type() != QEvent::KeyPress || !button || group.id(button) < 0)
+        return QWidget::eventFilter(watched, event);
+    const int from = group.id(button);
+    const int to = KeyedItem(static_cast<QKeyEvent *>(event)->key(), from);
+    if (to < 0)
+        return QWidget::eventFilter(watched, event);
+    if (to != from) {
+        QAbstractButton *picked = group.button(to);
+        picked->setFocus(to < from ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        picked->setChecked(true);
+    }
+    return true;
 }
 
 void TRadioGroup::SetColor(TColor c) {

@@ -54,6 +54,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString caption;
@@ -63,4 +64,6 @@ private:
     bool settingInCode = false;
 
     void ArrangeButtons();
+    // The item a key press on the button of item `from` picks, or -1 when the key picks none.
+    int KeyedItem(int key, int from) const;
 };

@@ -72,6 +72,8 @@ private slots:
     void ctrlCAndCopyPutResultOnClipboard();
     void layoutFollowsHeight();
     void tabFollowsDeclarationOrder();
+    void keyPickInOptionsGivesTheGridTheFocus_data();
+    void keyPickInOptionsGivesTheGridTheFocus();
 
 private:
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -535,6 +537,59 @@ void TestMainWindow::tabFollowsDeclarationOrder() {
     QVERIFY(form->StringGrid1->hasFocus());
     PressKey(*form, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Button(5));
+}
+
+void TestMainWindow::keyPickInOptionsGivesTheGridTheFocus_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("picked");
+    const int last = OptionCount - 1;
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Right") << 0 << int(Qt::Key_Right) << 1;
+    QTest::newRow("Up") << 5 << int(Qt::Key_Up) << 4;
+    QTest::newRow("Left") << 5 << int(Qt::Key_Left) << 4;
+    QTest::newRow("Home") << 5 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << 5 << int(Qt::Key_End) << last;
+    // Nothing further to pick: no dispatch, the focus stays in the list.
+    QTest::newRow("Up on the first item") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Down on the last item") << last << int(Qt::Key_Down) << last;
+}
+
+void TestMainWindow::keyPickInOptionsGivesTheGridTheFocus() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, picked);
+    QVERIFY(ShowActive(*form));
+    form->RadioGroup1->SetItemIndex(from);
+    TStringGrid *grid = form->StringGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 4).center());
+    PressKey(*form, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid->Row(), 1);
+    PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Button(from));
+
+    QSignalSpy picks(form->RadioGroup1, &TRadioGroup::OnClick);
+    PressKey(*form, Qt::Key(key));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), picked);
+    if (picked == from) {
+        QCOMPARE(picks.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Button(from));
+        return;
+    }
+    QCOMPARE(picks.count(), 1);
+    QVERIFY(grid->hasFocus());
+
+    // The next key moves the grid, and the picked option runs on the new draw.
+    PressKey(*form, Qt::Key_Down);
+    PressKey(*form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(grid->Row(), 2);
+    QCOMPARE(form->RadioGroup1->ItemIndex(), picked);
+    const std::string shown = ClipboardText();
+    form->StringGrid1Click();
+    QCOMPARE(shown, form->ResultText);
+    form->RadioGroup1->SetItemIndex(from);
+    form->StringGrid1Click();
+    QVERIFY(shown != form->ResultText);
 }
 
 QTEST_MAIN(TestMainWindow)
