@@ -3,7 +3,6 @@
 #include "core/draws_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/draw_table.h"
 

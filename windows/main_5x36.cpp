@@ -418,20 +418,23 @@ void TForm1::FormResize() {
     const auto rowH = [this] {
         return RadioGroup1->height() / std::max<qsizetype>(1, RadioGroup1->Items().size());
     };
+    // The row of an option's item in the radio group, from its top.
+    const auto rowOf = [&](Option option) { return Index(option) * rowH() + RadioGroup1->y(); };
     const auto setTop = [](QWidget *control, int top) { control->move(control->x(), top); };
     setTop(StringGrid1, height() - StringGrid1->height() - 35);
     setTop(RadioGroup1, StringGrid1->y());
     setTop(ComboBox_last_draws, RadioGroup1->y() + RadioGroup1->height() + 10);
     setTop(Label1, ComboBox_last_draws->y() + 2);
-    setTop(Button_left_right, 6 * rowH() + RadioGroup1->y() + 5);
+    setTop(Button_left_right, rowOf(Option::Separation) + 5);
     setTop(Button_center, Button_left_right->y());
     setTop(Button_Copy, RadioGroup1->y() + RadioGroup1->height() + 10);
-    setTop(xpCheckBox_median, 8 * rowH() + RadioGroup1->y());
+    setTop(xpCheckBox_median, rowOf(Option::SkipsForPositions));
     setTop(xpCheckBox_grid, Label1->y() + Label1->height() + 15);
     setTop(xpComboBox_grid, xpCheckBox_grid->y() - 2);
     setTop(xpComboBox_grid_bias, xpComboBox_grid->y());
-    setTop(xpButton_Sieve, 10 * rowH() + RadioGroup1->y() + 5);
-    setTop(CheckBox_Cold_number_Custom, 3 * rowH() + RadioGroup1->y() + 5);
+    setTop(xpButton_Sieve, rowOf(Option::Sieve) + 5);
+    // The custom-mode controls sit one row lower than the Cold Numbers item itself.
+    setTop(CheckBox_Cold_number_Custom, rowOf(Option::ColdNumbers) + rowH() + 5);
     setTop(Button_Cold_Number_Custom_Setup, CheckBox_Cold_number_Custom->y());
     xpWindow1->Client()->update(ShownChartRect());
 }
@@ -445,8 +448,9 @@ ProgramWindows::ProgramWindows(const Game &game, const ProgramStart &start)
     : form(std::make_unique<TForm1>(game, start)) {
     // The dialogs know the main window only as the dispatcher they run when their lists change.
     const auto dispatch = [form = form.get()] { form->StringGrid1Click(); };
-    Form_Sieve = new TForm_Sieve(game, dispatch);
-    Form_Custom = new TForm_Custom(game, dispatch);
+    // The form's own game, which lives as long as the dialogs; the caller's may be a temporary.
+    Form_Sieve = new TForm_Sieve(form->game, dispatch);
+    Form_Custom = new TForm_Custom(form->game, dispatch);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -47,8 +47,6 @@ class ChartWriter {
 public:
     ChartWriter(ChartBitmap &chart, const AnalysisInput &input);
 
-    ChartBitmap &Chart() { return chart; }
-
     // True when the draw after the selected one exists (Row >= 2) and holds number.
     bool IsMarked(int number) const;
     // Switches to red on yellow when number is marked; leaves the colours alone otherwise.
@@ -75,8 +73,6 @@ public:
     const std::vector<std::string> &Lines() const { return lines; }
     // Each line followed by CR LF.
     std::string ResultText() const;
-
-    const std::uint8_t *NextDraw() const { return nextDraw.data(); }
 
 private:
     ChartBitmap &chart;

@@ -3,13 +3,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <array>
+#include <cstdint>
 
 #include "platform/application.h"
+#include "platform/memo.h"
 #include "platform/std_controls.h"
 #include "platform/string_grid.h"
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/Unit_custom.h"
 #include "windows/main_5x36.h"
 
 using namespace WindowTest;
@@ -36,6 +40,7 @@ private slots:
     void commandLineRules_data();
     void commandLineRules();
     void closingFreesChart();
+    void dialogsKeepTheGameOfAnEndedCaller();
 };
 
 void TestStartup::createdFromSampleFile_data() {
@@ -212,6 +217,20 @@ void TestStartup::closingFreesChart() {
     // A late dispatch draws nothing and does not fail.
     form->StringGrid1Click();
     QVERIFY(dialogs.Boxes.empty());
+}
+
+void TestStartup::dialogsKeepTheGameOfAnEndedCaller() {
+    ScriptedDialogs dialogs;
+    // The game is a temporary, gone once the windows are made; the dialogs must not need it.
+    ProgramWindows windows(Game{5, 36}, {{"quorvel", SamplePath(Game{5, 36})}, QString()});
+    Form_Custom->Memo1->SetText("1 2 3 4 5 6 7\r\n");
+    Form_Custom->Button_OKClick();
+    QVERIFY(dialogs.Boxes.empty());
+    QCOMPARE(Form_Custom->Customs().CustomCount, 1);
+    std::array<std::uint8_t, 7> row{};
+    Form_Custom->Customs().GetCustomDraw(row, 0);
+    QCOMPARE(row, (std::array<std::uint8_t, 7>{1, 2, 3, 4, 5, 0, 0}));
+    QCOMPARE(windows.Form().game.NumbersPerDraw, 5);
 }
 
 QTEST_MAIN(TestStartup)
