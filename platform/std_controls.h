@@ -64,6 +64,7 @@ private:
     bool settingInCode = false;
 
     void ArrangeButtons();
-    // The item a key press on the button of item `from` picks, or -1 when the key picks none.
+    // Where a key press on the button of item `from` moves the pick: `from` itself at an end of
+    // the list, -1 for a key that does not move through the items.
     int KeyedItem(int key, int from) const;
 };

@@ -194,38 +194,31 @@ TextFile ReadTextFile(const QString &path, std::int64_t maxBytes) {
         return file;
     }
 
-    // Read to the end, not to the size seen: the file may grow or shrink meanwhile. The bytes
-    // go straight into a buffer of the size seen; the end is found with a small probe, so a
-    // file at the limit costs its size and no more.
+    // The size seen goes straight into place; then a small probe reads on to the end, as the
+    // file may have grown meanwhile. A file at the limit costs its size and no more.
+    const auto failed = [&] {
+        file.Error = Cannot("read", path, errno);
+        return file;
+    };
     std::string bytes(static_cast<std::size_t>(std::min<std::int64_t>(info.st_size, maxBytes)),
                       '\0');
     std::size_t have = 0;
-    for (;;) {
-        if (have < bytes.size()) {
-            const ssize_t got = ReadSome(in.Get(), bytes.data() + have, bytes.size() - have);
-            if (got < 0) {
-                file.Error = Cannot("read", path, errno);
-                return file;
-            }
-            if (got == 0) {
-                bytes.resize(have);
-                break;
-            }
-            have += static_cast<std::size_t>(got);
-            continue;
-        }
-        char probe[4096];
-        const ssize_t got = ReadSome(in.Get(), probe, sizeof probe);
-        if (got < 0) {
-            file.Error = Cannot("read", path, errno);
-            return file;
-        }
+    while (have < bytes.size()) {
+        const ssize_t got = ReadSome(in.Get(), bytes.data() + have, bytes.size() - have);
+        if (got < 0)
+            return failed();
         if (got == 0)
             break;
-        // The file grew while it was read.
         have += static_cast<std::size_t>(got);
-        if (static_cast<std::int64_t>(have) > maxBytes) {
-            file.Error = TooLarge(path, static_cast<std::int64_t>(have), maxBytes);
+    }
+    bytes.resize(have);
+    char probe[4096];
+    for (ssize_t got; (got = ReadSome(in.Get(), probe, sizeof probe)) != 0;) {
+        if (got < 0)
+            return failed();
+        const auto size = static_cast<std::int64_t>(bytes.size()) + got;
+        if (size > maxBytes) {
+            file.Error = TooLarge(path, size, maxBytes);
             return file;
         }
         bytes.append(probe, static_cast<std::size_t>(got));
@@ -279,9 +272,11 @@ QString WriteTextFile(const QString &path, const std::string &bytes, std::int64_
 
     QByteArray temporary = TemporaryPattern(dir.Get(), name);
     Descriptor out(CreateTemporary(dir.Get(), temporary));
-    if (out.Get() < 0)
+    if (out.Get() < 0) {
+        const int error = errno;
         return QStringLiteral("Cannot create a file in folder \"%1\" to save \"%2\". %3")
-            .arg(Native(QFile::decodeName(folder)), Native(path), qt_error_string(errno));
+            .arg(Native(QFile::decodeName(folder)), Native(path), qt_error_string(error));
+    }
 
     if (exists)
         KeepOwner(out.Get(), old);

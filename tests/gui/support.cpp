@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +85,11 @@ void WriteAll(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QStringList Entries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace WindowTest

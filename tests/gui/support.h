@@ -44,6 +44,8 @@ bool RunModal(QDialog &dialog, const std::function<void()> &action);
 // The whole file, or "<unreadable>".
 QByteArray ReadAll(const QString &path);
 void WriteAll(const QString &path, const QByteArray &bytes);
+// The names in folder, hidden ones, links and special files included.
+QStringList Entries(const QString &folder);
 
 // The set-up of a list dialog's tests: scripted dialogs, a new dialog for each test function
 // whose dispatcher only counts, and a folder for list files. A test class derives from it after

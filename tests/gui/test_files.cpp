@@ -217,8 +217,7 @@ void TestFiles::failedSaveKeepsTheOldFile() {
     }
     QVERIFY(OneBoxSays(dialogs, path, qt_error_string(EFBIG)));
     QCOMPARE(ReadAll(path), old);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"list.txt"});
+    QCOMPARE(Entries(folder.path()), QStringList{"list.txt"});
 
     // Without the limit the same save goes through.
     QVERIFY(Run(via, ListText(bytes)));
@@ -259,7 +258,7 @@ void TestFiles::saveAboveTheLoadLimitIsRefused() {
     const QString saved = folder.filePath("saved.txt");
     if (over)
         WriteAll(saved, "1 2 3 4 5 6 7\r\n");
-    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList files = Entries(folder.path());
 
     ScriptedDialogs dialogs;
     dialogs.Answers = {loaded, saved};
@@ -280,7 +279,7 @@ void TestFiles::saveAboveTheLoadLimitIsRefused() {
     // The load went through; the save is refused with its size and the limit.
     QVERIFY(OneBoxSays(dialogs, saved, QStringLiteral("%1 bytes").arg(size)));
     QVERIFY(QString::fromStdString(dialogs.Boxes[0]).contains("1 MiB"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    QCOMPARE(Entries(folder.path()), files);
     if (over)
         QCOMPARE(ReadAll(saved), QByteArray("1 2 3 4 5 6 7\r\n"));
 }

@@ -97,11 +97,6 @@ void Own(const QString &path, Account account, mode_t mode) {
     QVERIFY(chmod(name.constData(), mode) == 0);
 }
 
-QStringList Entries(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 // Makes a chain of links named link0..link<count - 1> in folder, each to the next, the last
 // to end; returns the first.
 QString LinkChain(const QString &folder, int count, const QString &end) {
