@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever of the build and test tools this machine lacks (Debian 12).
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev libacl1-dev fonts-dejavu-core)
 if [ "${QUORVEL_WITH_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
