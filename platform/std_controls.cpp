@@ -42,10 +42,10 @@ TRadioGroup::TRadioGroup(QWidget *parent) : QWidget(parent) {
     // The group holds the window's tab stop for its buttons, which are made later, when the
     // items are set; it hands the focus on to the picked button.
     setFocusPolicy(Qt::TabFocus);
-    connect(&group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    connect(&group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked)
             return;
-        setFocusProxy(group.button(id));
+        MoveTabStop();
         if (!settingInCode)
             emit OnClick();
     });
@@ -67,7 +67,6 @@ void TRadioGroup::SetItems(const QStringList &texts) {
     for (int i = 0; i < items.size(); ++i) {
         auto *button = new QRadioButton(items[i], this);
         button->setFont(font());
-        button->setFocusPolicy(Qt::StrongFocus);
         group.addButton(button, i);
         button->installEventFilter(this);
         // Right behind the group in the tab order, not at the end of the window's.
@@ -75,9 +74,20 @@ void TRadioGroup::SetItems(const QStringList &texts) {
         previous = button;
         button->show();
     }
-    if (!group.buttons().isEmpty())
-        setFocusProxy(group.buttons().first());
+    MoveTabStop();
     ArrangeButtons();
+}
+
+void TRadioGroup::MoveTabStop() {
+    // Qt moves the stop of a button group only when a button gets the focus in the active
+    // window; a pick made while the window is inactive, or in code, would leave Tab on the
+    // item picked before.
+    QAbstractButton *stop = group.checkedButton();
+    if (!stop)
+        stop = group.button(0);
+    for (QAbstractButton *button : group.buttons())
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusProxy(stop);
 }
 
 int TRadioGroup::ItemIndex() const {
@@ -92,6 +102,7 @@ void TRadioGroup::SetItemIndex(int index) {
         group.setExclusive(false);
         checked->setChecked(false);
         group.setExclusive(true);
+        MoveTabStop();
     }
     settingInCode = false;
 }

@@ -64,6 +64,9 @@ private:
     bool settingInCode = false;
 
     void ArrangeButtons();
+    // Makes the picked button, or the first while none is picked, the one Tab enters on; the
+    // others take the focus by a click or an arrow key only.
+    void MoveTabStop();
     // Where a key press on the button of item `from` moves the pick: `from` itself at an end of
     // the list, -1 for a key that does not move through the items.
     int KeyedItem(int key, int from) const;

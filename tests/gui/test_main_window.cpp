@@ -1,8 +1,10 @@
 // The main window at work: the dispatcher's enabling and colours, the keys, Copy, the layout,
 // the grid's clicks and keyboard moves, its highlighting, and the chart on the window.
 #include <QDialog>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "core/analyses/options.h"
 #include "platform/chart_render.h"
@@ -12,6 +14,7 @@
 #include "platform/xp_controls.h"
 #include "platform/xp_window.h"
 #include "support.h"
+#include "windows/Form_Seive.h"
 #include "windows/main_5x36.h"
 
 using namespace WindowTest;
@@ -40,6 +43,12 @@ public:
 
 // Where the focus is when a key is pressed.
 enum class FocusOn { StartUp, Grid, OptionList, AfterCopy };
+
+// The dialog opened and closed before a pick: the file dialog by Ctrl+O and a cancel, as Escape
+// does, or the Sieve dialog by its button and a close, as its caption's close button does.
+enum class Closed { FileDialog, Sieve };
+// How an item of the option list is picked.
+enum class PickBy { DownKey, Click, Code };
 
 // The option controls that the dispatcher switches, besides "Use Last Draws:".
 struct Switched {
@@ -74,6 +83,8 @@ private slots:
     void tabFollowsDeclarationOrder();
     void keyPickInOptionsGivesTheGridTheFocus_data();
     void keyPickInOptionsGivesTheGridTheFocus();
+    void tabEntersOptionsOnThePickInAnInactiveWindow_data();
+    void tabEntersOptionsOnThePickInAnInactiveWindow();
 
 private:
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -590,6 +601,86 @@ void TestMainWindow::keyPickInOptionsGivesTheGridTheFocus() {
     form->RadioGroup1->SetItemIndex(from);
     form->StringGrid1Click();
     QVERIFY(shown != form->ResultText);
+}
+
+void TestMainWindow::tabEntersOptionsOnThePickInAnInactiveWindow_data() {
+    QTest::addColumn<Closed>("closed");
+    QTest::addColumn<PickBy>("pick");
+    QTest::addColumn<int>("from");
+    const int skips = Index(Option::Skips);
+    // The Sieve button works only while Sieve is picked, and takes the focus when clicked.
+    const int sieve = Index(Option::Sieve);
+    QTest::newRow("Ctrl+O, Down") << Closed::FileDialog << PickBy::DownKey << skips;
+    QTest::newRow("Ctrl+O, click") << Closed::FileDialog << PickBy::Click << skips;
+    QTest::newRow("Ctrl+O, picked in code") << Closed::FileDialog << PickBy::Code << skips;
+    QTest::newRow("Sieve dialog, click") << Closed::Sieve << PickBy::Click << sieve;
+}
+
+void TestMainWindow::tabEntersOptionsOnThePickInAnInactiveWindow() {
+    QFETCH(Closed, closed);
+    QFETCH(PickBy, pick);
+    QFETCH(int, from);
+    TForm_Sieve sieve(Game7x45, [this] { form->StringGrid1Click(); });
+    Form_Sieve = &sieve;
+    const auto forgetSieve = qScopeGuard([] { Form_Sieve = nullptr; });
+    TRadioGroup *options = form->RadioGroup1;
+    TStringGrid *grid = form->StringGrid1;
+    QVERIFY(ShowActive(*form));
+    options->SetItemIndex(from);
+    form->StringGrid1Click();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(3, 4).center());
+    PressKey(*form, Qt::Key_Home, Qt::ControlModifier);
+    PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options->Button(from));
+
+    if (closed == Closed::FileDialog) {
+        ModalFileDialogs modal;
+        PressKey(*form, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(modal.FileDialogs, 1);
+    } else {
+        bool shown = false;
+        QTimer::singleShot(0, &sieve, [&] {
+            shown = QTest::qWaitForWindowExposed(&sieve);
+            sieve.close();
+        });
+        QTest::mouseClick(form->xpButton_Sieve, Qt::LeftButton);
+        QVERIFY(shown && sieve.isHidden());
+    }
+    // Nothing gives the window the keyboard back, as on a desktop with no window manager; the
+    // keys still come to it, and go to the control that had the focus.
+    QVERIFY2(!QApplication::activeWindow(), "the window was activated again");
+
+    const int picked = from + 1;
+    switch (pick) {
+    case PickBy::DownKey:
+        PressKey(*form, Qt::Key_Down);
+        break;
+    case PickBy::Click:
+        QTest::mouseClick(options->Button(picked), Qt::LeftButton, {}, QPoint(6, 6));
+        break;
+    case PickBy::Code:
+        options->SetItemIndex(picked);
+        grid->setFocus();
+        form->StringGrid1Click();
+        break;
+    }
+    QCOMPARE(options->ItemIndex(), picked);
+    QCOMPARE(form->focusWidget(), grid);
+
+    // Tab enters the list on the pick, so Down picks the item after it, and the next Down runs
+    // that on the second draw.
+    PressKey(*form, Qt::Key_Tab);
+    PressKey(*form, Qt::Key_Down);
+    PressKey(*form, Qt::Key_Down);
+    PressKey(*form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(options->ItemIndex(), picked + 1);
+    QCOMPARE(grid->Row(), 2);
+    const std::string copied = ClipboardText();
+    form->StringGrid1Click();
+    QCOMPARE(copied, form->ResultText);
+    // The stop moved with that pick too.
+    PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(form->focusWidget(), options->Button(picked + 1));
 }
 
 QTEST_MAIN(TestMainWindow)
