@@ -114,6 +114,9 @@ struct Place {
     bool Syncable = false;
     QByteArray FolderPath;
     QByteArray Name;
+    // Whether something is there under the name, and what, links not followed.
+    bool Exists = false;
+    struct stat Entry {};
 };
 
 // Opens a folder so that search permission is enough to work in it.
@@ -151,17 +154,19 @@ QString FollowLinks(const QString &path, Place &place) {
         place.Folder = OpenFolder(place.FolderPath, place.Syncable);
         if (place.Folder.Get() < 0)
             return Cannot("write", path, errno);
-        struct stat link {};
-        if (::fstatat(place.Folder.Get(), place.Name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+        place.Exists = ::fstatat(place.Folder.Get(), place.Name.constData(), &place.Entry,
+                                 AT_SYMLINK_NOFOLLOW) == 0;
+        // Nothing there yet is a new file.
+        if (!place.Exists)
             return errno == ENOENT ? QString() : Cannot("write", path, errno);
-        if (!S_ISLNK(link.st_mode))
+        if (!S_ISLNK(place.Entry.st_mode))
             return {};
         if (hops == MaxLinks)
             return Cannot("write", path, ELOOP);
         struct stat folder {};
         if (::fstat(place.Folder.Get(), &folder) != 0)
             return Cannot("write", path, errno);
-        if (!MayFollow(folder, link))
+        if (!MayFollow(folder, place.Entry))
             return Cannot("write", path, EACCES);
         QByteArray target(PATH_MAX, '\0');
         const ssize_t length =
@@ -175,9 +180,8 @@ QString FollowLinks(const QString &path, Place &place) {
     }
 }
 
-// What the new file keeps of the file it replaces.
+// What the new file keeps of the file it replaces, where there is one.
 struct OldFile {
-    bool Exists = false;
     struct stat Info {};
     // The access ACL as the system stores it; empty where the file has none.
     QByteArray Acl;
@@ -205,25 +209,24 @@ bool ReadAcl(int fd, QByteArray &acl) {
     }
 }
 
-// Whether the file at place may be replaced, and what of it the new file keeps. Nothing there
-// is a new file. A file that the saver may not write is refused, and so is one that nobody may
-// write: read-only even for root.
+// Whether the file at place, where there is one, may be replaced, and what of it the new file
+// keeps. A file that the saver may not write is refused, and so is one that nobody may write:
+// read-only even for root.
 QString MayReplace(const Place &place, const QString &path, OldFile &old) {
+    if (!place.Exists)
+        return {};
     const int folder = place.Folder.Get();
     const char *name = place.Name.constData();
-    struct stat info {};
-    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? QString() : Cannot("write", path, errno);
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(place.Entry.st_mode))
         return Refused(path, "it is not a regular file");
     // A file set read-only is one its owner wants kept as it is.
-    if ((info.st_mode & 0222) == 0)
+    if ((place.Entry.st_mode & 0222) == 0)
         return Refused(path, "it is read-only");
     if (::faccessat(folder, name, W_OK, AT_EACCESS) != 0)
         return errno == EACCES ? Refused(path, "it is read-only") : Cannot("write", path, errno);
 
     // Opened, for reading where allowed and else for writing, only to read owner, mode and ACL
-    // of one and the same file.
+    // of one and the same file, whatever was swapped in since the look above.
     constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     Descriptor file(::openat(folder, name, O_RDONLY | Flags));
     if (file.Get() < 0 && errno == EACCES)
@@ -234,7 +237,6 @@ QString MayReplace(const Place &place, const QString &path, OldFile &old) {
         return Refused(path, "it is not a regular file");
     if (!ReadAcl(file.Get(), old.Acl))
         return Cannot("write", path, errno);
-    old.Exists = true;
     return {};
 }
 
@@ -290,18 +292,18 @@ bool KeepOld(int fd, const OldFile &old) {
 
 // Makes the temporary file in place's folder and writes bytes to it, synced; its name is
 // written back into temporary. A new list is made as any new file there is: the umask, or
-// the folder's default ACL, decides who may read it. One that replaces an old list is made
-// the saver's alone, then given the old one's owner, mode and ACL before a byte is written.
+// the folder's default ACL, decides who may read it. One that replaces the old list is made
+// the saver's alone, then given old's owner, mode and ACL before a byte is written.
 QString WriteTemporary(const Place &place, const QString &path, const OldFile &old,
                        const std::string &bytes, QByteArray &temporary) {
     temporary = TemporaryPattern(place.Folder.Get(), place.Name);
-    Descriptor out(CreateTemporary(place.Folder.Get(), temporary, old.Exists ? 0600 : 0666));
+    Descriptor out(CreateTemporary(place.Folder.Get(), temporary, place.Exists ? 0600 : 0666));
     if (out.Get() < 0) {
         const int error = errno;
         return QStringLiteral("Cannot create a file in folder \"%1\" to save \"%2\". %3")
             .arg(Native(QFile::decodeName(place.FolderPath)), Native(path), qt_error_string(error));
     }
-    const bool written = (!old.Exists || KeepOld(out.Get(), old)) &&
+    const bool written = (!place.Exists || KeepOld(out.Get(), old)) &&
                          WriteAll(out.Get(), bytes.data(), bytes.size()) &&
                          ::fsync(out.Get()) == 0 && out.Close();
     if (!written) {

@@ -266,8 +266,8 @@ void TestTextFile::saveKeepsWhatTheOldFileWas_data() {
     const QString loop = qt_error_string(ELOOP);
 
     // A list of owner:group and mode before, saved by saver, who is also a member of groups:
-    // afterwards nobody's, of group kept and of mode after.
-    const auto owned = [=](Account owner, mode_t before, By saver, gid_t kept, mode_t after,
+    // afterwards of owner:group kept and of mode after.
+    const auto owned = [=](Account owner, mode_t before, By saver, Account kept, mode_t after,
                            std::vector<gid_t> groups = {}) {
         return SaveCase{By::Root,
                         saver,
@@ -279,38 +279,28 @@ void TestTextFile::saveKeepsWhatTheOldFileWas_data() {
                         {},
                         [=](const QString &folder) {
                             const struct stat info = Stat(QDir(folder).filePath("list.txt"));
-                            QCOMPARE(info.st_uid, nobody.Uid);
-                            QCOMPARE(info.st_gid, kept);
+                            QCOMPARE(info.st_uid, kept.Uid);
+                            QCOMPARE(info.st_gid, kept.Gid);
                             QCOMPARE(info.st_mode & 07777, after);
                         },
                         std::move(groups)};
     };
     cases.clear();
     cases["another user's setuid list, saved by root"] =
-        owned(nobody, 04755, By::Root, nobody.Gid, 0755);
-    cases["another user's 0640 list, saved by root"] =
-        owned(nobody, 0640, By::Root, nobody.Gid, 0640);
+        owned(nobody, 04755, By::Root, nobody, 0755);
+    cases["another user's 0640 list, saved by root"] = owned(nobody, 0640, By::Root, nobody, 0640);
     // The group is kept; the owner cannot be, so the member saves it as their own.
     cases["root's group-writable list, saved by a member of its group"] =
-        owned({0, Shared}, 0660, By::User, Shared, 0660, {Shared});
+        owned({0, Shared}, 0660, By::User, {nobody.Uid, Shared}, 0660, {Shared});
 
     // A file made in a setgid folder takes the folder's group: an old list keeps its own.
     const auto inSetgidFolder = [=](Account owner, mode_t folderMode, By saver) {
-        return SaveCase{By::Root,
-                        saver,
-                        [=](const QString &folder) {
-                            Own(folder, {0, Shared}, folderMode);
-                            const QString path = old(folder, "list.txt");
-                            Own(path, owner, 0640);
-                            return path;
-                        },
-                        {},
-                        [=](const QString &folder) {
-                            const struct stat info = Stat(QDir(folder).filePath("list.txt"));
-                            QCOMPARE(info.st_uid, owner.Uid);
-                            QCOMPARE(info.st_gid, owner.Gid);
-                            QCOMPARE(info.st_mode & 07777, 0640u);
-                        }};
+        SaveCase saveCase = owned(owner, 0640, saver, owner, 0640);
+        saveCase.setUp = [=, list = saveCase.setUp](const QString &folder) {
+            Own(folder, {0, Shared}, folderMode);
+            return list(folder);
+        };
+        return saveCase;
     };
     cases["root's list in a setgid folder of another group, saved by root"] =
         inSetgidFolder({0, 0}, 02775, By::Root);
