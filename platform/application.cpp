@@ -1,8 +1,9 @@
-// The title kept for the message boxes, and the decimal separator read from the system locale,
-// "." when it is not a single byte.
+// The start of every process, the title kept for the message boxes, and the decimal separator
+// read from the system locale, "." when it is not a single byte.
 #include "platform/application.h"
 
 #include <QLocale>
+#include <csignal>
 
 namespace {
 QString &Title() {
@@ -10,6 +11,10 @@ QString &Title() {
     return title;
 }
 } // namespace
+
+void PrepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void SetApplicationTitle(const QString &title) {
     Title() = title;

@@ -19,14 +19,26 @@ struct TextFile {
 // larger than maxBytes. An error at any point of the read gives the message and no bytes.
 TextFile ReadTextFile(const QString &path, std::int64_t maxBytes);
 
-// Writes the whole file through a temporary file beside it that replaces the old one only when
-// every byte was written and synced, so a failed save never changes what was there. Refuses,
-// before anything is written, bytes above maxBytes (a file ReadTextFile would not take back), a
-// chain of links the system cannot follow, a link that another user planted in a sticky folder
-// everyone may write, a target that is not a regular file, one the user may not write, and one
-// that nobody may write. A link is followed and its target rewritten. A new file is made as
-// the system makes any there (the umask or the folder's default ACL decides); an existing one
-// keeps its permissions, less setuid and setgid, its ACL, and its owner and group wherever the
-// system allows. Returns an empty string, or a message naming the file (or the folder at
-// fault) and the reason.
+// Writes the whole file. Refuses, before anything is written, bytes above maxBytes (a file
+// ReadTextFile would not take back), a chain of links the system cannot follow, a link that
+// another user made in a sticky folder everyone may write, a target that is not a regular file,
+// one the user may not write, and one that nobody may write. The links it checks and follows
+// are the last part of the path and each link that leads on from it, each target rewritten;
+// links among the folders on the way follow the system's own rule (fs.protected_symlinks).
+//
+// A list is saved one of two ways:
+// - By a temporary file beside it, written whole and synced, then renamed over it, so that a
+//   failed save never changes what was there: wherever that file can be the old list in all
+//   but its text. The list has one name, the temporary takes its owner, group, mode and
+//   extended attributes, and the folder is neither append-only nor immutable.
+// - In place, anywhere else (another user's list, a hard link, a folder the saver may not
+//   write, a bind mount...), and where the temporary cannot be made or the rename is refused.
+//   The old bytes are read first, so a list that cannot be read back is refused; room is
+//   reserved, so a full disk refuses it before a byte changes; the new bytes are written, the
+//   list cut to their length and synced. Where that fails the old bytes are put back, and
+//   where even that fails the message says that the list may be incomplete.
+// Either way the list keeps its owner, group, permissions (less setuid and setgid), ACL and
+// extended attributes. A new file is made as the system makes any there (the umask or the
+// folder's default ACL decides): by the rename, or under its own name in an append-only folder.
+// Returns an empty string, or a message naming the file (or the folder at fault) and the reason.
 QString WriteTextFile(const QString &path, const std::string &bytes, std::int64_t maxBytes);

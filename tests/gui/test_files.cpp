@@ -8,7 +8,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cerrno>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -16,6 +15,7 @@
 #include "core/number_lists.h"
 #include "core/number_lists_custom.h"
 #include "core/number_lists_sieve.h"
+#include "platform/application.h"
 #include "platform/memo.h"
 #include "platform/text_file.h"
 #include "support.h"
@@ -94,8 +94,9 @@ private:
     QTimer timer;
 };
 
-// Lowers the limit on the size of files this process writes, and has a write past it fail with
-// EFBIG instead of ending the process; both come back on destruction.
+// Lowers the limit on the size of files this process writes (ulimit -f); it comes back on
+// destruction. A write past it fails with EFBIG only because the process started as the
+// programs start.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -103,18 +104,13 @@ public:
         rlimit lowered = saved;
         lowered.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &lowered);
-        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, savedHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
     rlimit saved{};
-    void (*savedHandler)(int) = nullptr;
 };
 
 // Lines of seven numbers up to at least `bytes` bytes.
@@ -135,6 +131,7 @@ Q_DECLARE_METATYPE(Via)
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { PrepareProcess(); }
     void hostileFilesAreRefusedAtOnce_data();
     void hostileFilesAreRefusedAtOnce();
     void failedSaveKeepsTheOldFile_data();

@@ -1,37 +1,97 @@
 // The text files under the dialogs: a read takes the whole regular file up to its limit; a save
-// follows links it can resolve and may follow, refuses what it must not replace, keeps the old
-// file's owner, permissions and ACL (never setuid), makes a new file as the system makes any,
-// fits its temporary name wherever the target's name fits, and leaves no temporary file behind.
-// The cases run as another user go through a child process dropped to "nobody", so this test
-// makes no application; its only threads are those of the umask test.
+// follows the links it may follow, refuses what it must not replace, renames a temporary over
+// the list where that keeps all the list was and writes in place where it does not, puts the
+// old bytes back where that fails, makes a new file as the system makes any, and leaves no
+// temporary file behind. The cases run as another user go through a child process dropped to
+// "nobody", so this test makes no application; its only threads are those of the umask test.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <acl/libacl.h>
 #include <cerrno>
+#include <csignal>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <iterator>
+#include <linux/fs.h>
 #include <map>
 #include <optional>
 #include <pwd.h>
 #include <sys/acl.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/text_file.h"
 #include "support.h"
 
 using namespace WindowTest;
 
+// What a save's system calls cannot be made to do otherwise: the fsync and fchmod below stand
+// in for the system's, for the writer too, and call on to them.
+namespace Calls {
+// The next this many calls of fsync fail with EIO, as on a failing disk.
+int failingSyncs = 0;
+// While recording, the access ACL of each file right after an fchmod, as text.
+bool recording = false;
+QStringList aclsAfterChmod;
+} // namespace Calls
+
+namespace {
+template <typename Function> Function Next(const char *name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// The ACL as text, ids as numbers, and freed.
+QString AclText(acl_t acl) {
+    if (!acl)
+        return QStringLiteral("<no ACL: %1>").arg(qt_error_string(errno));
+    char *text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+    const QString result = QString::fromLatin1(text);
+    acl_free(text);
+    acl_free(acl);
+    return result;
+}
+} // namespace
+
+extern "C" int fsync(int fd) {
+    if (Calls::failingSyncs > 0) {
+        --Calls::failingSyncs;
+        errno = EIO;
+        return -1;
+    }
+    static const auto next = Next<int (*)(int)>("fsync");
+    return next(fd);
+}
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    static const auto next = Next<int (*)(int, mode_t)>("fchmod");
+    const int result = next(fd, mode);
+    if (Calls::recording) {
+        const int error = errno;
+        Calls::aclsAfterChmod.append(AclText(acl_get_fd(fd)));
+        errno = error;
+    }
+    return result;
+}
+
 namespace {
 const std::int64_t Unlimited = 1 << 20;
+// What every save writes: longer than "old", shorter than some old lists.
+const QByteArray NewText("new text");
 
 struct Account {
     uid_t Uid;
@@ -44,6 +104,9 @@ Account Nobody() {
     return {user ? user->pw_uid : 65534, user ? user->pw_gid : 65534};
 }
 
+// A user who is not nobody, and owns no file here unless a case gives them one.
+const Account Alice{1000, 1000};
+
 // A group that nobody is in unless a case makes them a member of it.
 const gid_t Shared = 3000;
 
@@ -51,22 +114,20 @@ bool IsRoot() {
     return geteuid() == 0;
 }
 
-// Runs work as nobody in a child process when the tests run as root, else in this process, and
-// returns what it returned; nothing when the child failed to drop to nobody or to answer. As
-// root, the child is also a member of groups, besides its own.
-std::optional<QString> AsUser(const std::function<QString()> &work,
-                              const std::vector<gid_t> &groups = {}) {
-    if (!IsRoot())
-        return work();
+// Runs work in a child process, as account where one is given, also a member of groups, and
+// returns what it returned. Nothing when the child failed to become account, or ended without
+// answering: killed by a signal, say.
+std::optional<QString> InChild(const std::function<QString()> &work,
+                               std::optional<Account> account = std::nullopt,
+                               const std::vector<gid_t> &groups = {}) {
     int channel[2];
     if (pipe(channel) != 0)
         return std::nullopt;
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const Account nobody = Nobody();
-        if (setgroups(groups.size(), groups.data()) != 0 || setgid(nobody.Gid) != 0 ||
-            setuid(nobody.Uid) != 0)
+        if (account && (setgroups(groups.size(), groups.data()) != 0 || setgid(account->Gid) != 0 ||
+                        setuid(account->Uid) != 0))
             _exit(2);
         const QByteArray answer = work().toUtf8();
         const bool sent = write(channel[1], answer.constData(), answer.size()) == answer.size();
@@ -84,6 +145,10 @@ std::optional<QString> AsUser(const std::function<QString()> &work,
         return std::nullopt;
     return QString::fromUtf8(answer);
 }
+
+// Who sets a case up and who saves: this process as root, or the list's user: nobody in a
+// child process when the tests run as root, else this process.
+enum class By { Root, User };
 
 // A folder the saving user owns, inside dir: theirs to create files in.
 QString UserFolder(const QTemporaryDir &dir, const QString &name) {
@@ -110,33 +175,69 @@ void Own(const QString &path, Account account, mode_t mode) {
     QVERIFY(chmod(name.constData(), mode) == 0);
 }
 
-// The ACL of path as text, ids as numbers: its access ACL, or its folder's default.
-QString AclText(const QString &path, acl_type_t type = ACL_TYPE_ACCESS) {
-    const acl_t acl = acl_get_file(QFile::encodeName(path).constData(), type);
-    if (!acl)
-        return QStringLiteral("<no ACL: %1>").arg(qt_error_string(errno));
-    char *text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
-    const QString result = QString::fromLatin1(text);
-    acl_free(text);
-    acl_free(acl);
-    return result;
+// The ACL of path as text: its access ACL, or its folder's default.
+QString AclOf(const QString &path, acl_type_t type = ACL_TYPE_ACCESS) {
+    return AclText(acl_get_file(QFile::encodeName(path).constData(), type));
 }
 
-bool SetAcl(const QString &path, const char *text, acl_type_t type = ACL_TYPE_ACCESS) {
-    const acl_t acl = acl_from_text(text);
+bool SetAcl(const QString &path, const QByteArray &text, acl_type_t type = ACL_TYPE_ACCESS) {
+    const acl_t acl = acl_from_text(text.constData());
     const bool set = acl && acl_set_file(QFile::encodeName(path).constData(), type, acl) == 0;
     if (acl)
         acl_free(acl);
     return set;
 }
 
-// Whether the file system under path keeps ACLs.
-bool KeepsAcls(const QString &path) {
-    const acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
-    if (!acl)
-        return errno != ENOTSUP;
-    acl_free(acl);
-    return true;
+// Sets or clears a flag of the file or folder at path, such as FS_APPEND_FL (chattr +a);
+// false where the system refuses.
+bool SetFileFlag(const QString &path, int flag, bool on) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | flag : flags & ~flag;
+    set = set && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return set;
+}
+
+bool BindMount(const QString &from, const QString &onto) {
+    return mount(QFile::encodeName(from).constData(), QFile::encodeName(onto).constData(), nullptr,
+                 MS_BIND, nullptr) == 0;
+}
+
+// What a case needs of the system, besides root where it sets files up for other users.
+enum class Needs { Nothing, Attributes, FileFlags, Mounts };
+
+// Why this system cannot run a case that needs what, tried out in folder; empty where it can.
+QString Lacks(Needs what, const QString &folder) {
+    const QString file = QDir(folder).filePath("probe.txt");
+    const QString other = QDir(folder).filePath("other.txt");
+    WriteAll(file, "probe");
+    WriteAll(other, "probe");
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(file);
+        QFile::remove(other);
+    });
+    switch (what) {
+    case Needs::Nothing:
+        return {};
+    case Needs::Attributes:
+        if (SetAcl(file, "user::rw-,user:1000:r--,group::r--,mask::r--,other::---") &&
+            setxattr(QFile::encodeName(file).constData(), "user.probe", "1", 1, 0) == 0)
+            return {};
+        return "the file system of the temporary folder keeps no ACLs, or no attributes of users";
+    case Needs::FileFlags:
+        if (SetFileFlag(file, FS_APPEND_FL, true) && SetFileFlag(file, FS_APPEND_FL, false))
+            return {};
+        return "the append-only flag (chattr +a) cannot be set here: it takes root, and a file "
+               "system that keeps it";
+    case Needs::Mounts:
+        if (BindMount(file, other) && umount(QFile::encodeName(other).constData()) == 0)
+            return {};
+        return "this process may not bind-mount a file";
+    }
+    return {};
 }
 
 // Makes a chain of links named link0..link<count - 1> in folder, each to the next, the last
@@ -148,22 +249,109 @@ QString LinkChain(const QString &folder, int count, const QString &end) {
     return QDir(folder).filePath("link0");
 }
 
-// Who sets a case up and who saves: this process as root, or the list's user.
-enum class By { Root, User };
+// Folders of 200 bytes inside folder, down to where at most 255 bytes are left of a path of
+// 4095: one name more ends the longest path the system takes.
+QString DeepFolder(const QString &folder) {
+    QString path = folder;
+    while (QFile::encodeName(path).size() + 1 + 255 < 4095) {
+        path += '/' + QString(200, 'd');
+        QDir().mkdir(path);
+    }
+    return path;
+}
 
-// One save: its set-up makes the files and returns the path to save to; the save's answer
-// holds error (the save succeeds when it is empty), and check says what else must hold. A
-// user who saves is also a member of groups; folderMode, where set, is the case folder's mode
-// during the save; acls marks a case that needs a file system that keeps ACLs.
+using SetUp = std::function<QString(const QString &folder)>;
+using Check = std::function<void(const QString &folder)>;
+
+// One save of NewText. Its set-up makes the files and returns the path to save to, or nothing
+// where it failed; the save's answer holds error (the save succeeds when it is empty), and
+// check says what else must hold. A user who saves is also a member of groups; folderMode,
+// where set, is the case folder's mode during the save.
 struct SaveCase {
     By setUpBy, savedBy;
-    std::function<QString(const QString &folder)> setUp;
+    SetUp setUp;
     QString error;
-    std::function<void(const QString &folder)> check;
+    Check check;
     std::vector<gid_t> groups = {};
     mode_t folderMode = 0;
-    bool acls = false;
+    Needs needs = Needs::Nothing;
+    // Where set, the save runs in a child process that starts as the programs start and then
+    // may write files of this many bytes at most (ulimit -f).
+    rlim_t fileSizeLimit = 0;
+    // How many of the save's syncs fail, from the first.
+    int failingSyncs = 0;
+    // Undoes what the folder's removal cannot: a mount, a file's flags.
+    Check cleanUp = {};
 };
+
+// The file name in folder, with old text.
+QString Old(const QString &folder, const QString &name, const QByteArray &text = "old") {
+    const QString path = QDir(folder).filePath(name);
+    WriteAll(path, text);
+    return path;
+}
+
+Check HasText(const QStringList &names, const QByteArray &text) {
+    return [=](const QString &folder) {
+        for (const QString &name : names)
+            QCOMPARE(ReadAll(QDir(folder).filePath(name)), text);
+    };
+}
+
+Check Unchanged(const QString &name) {
+    return HasText({name}, "old");
+}
+
+// Owner, group and mode of the file name in folder.
+Check Owned(const QString &name, Account owner, mode_t mode) {
+    return [=](const QString &folder) {
+        const struct stat info = Stat(QDir(folder).filePath(name));
+        QCOMPARE(info.st_uid, owner.Uid);
+        QCOMPARE(info.st_gid, owner.Gid);
+        QCOMPARE(info.st_mode & 07777, mode);
+    };
+}
+
+// A case the list's user sets up and saves.
+SaveCase Mine(SetUp setUp, const QString &error, Check check) {
+    return SaveCase{By::User, By::User, std::move(setUp), error, std::move(check)};
+}
+
+// A case that root sets up and saver saves.
+SaveCase RootMade(By saver, SetUp setUp, const QString &error, Check check) {
+    return SaveCase{By::Root, saver, std::move(setUp), error, std::move(check)};
+}
+
+QString Linked(const QString &folder, const QString &name, const QString &to) {
+    QFile::link(to, QDir(folder).filePath(name));
+    return QDir(folder).filePath(name);
+}
+
+Check StillLinks(const QStringList &names) {
+    return [names](const QString &folder) {
+        for (const QString &name : names)
+            QVERIFY2(QFileInfo(QDir(folder).filePath(name)).isSymLink(), qPrintable(name));
+    };
+}
+
+// The list list.txt with old text and a second name, other.txt: one file that a rename would
+// split in two.
+SetUp HardLinked(const QByteArray &text = "old") {
+    return [=](const QString &folder) {
+        const QString path = Old(folder, "list.txt", text);
+        link(QFile::encodeName(path).constData(),
+             QFile::encodeName(QDir(folder).filePath("other.txt")).constData());
+        return path;
+    };
+}
+
+Check Joined(Check more = {}) {
+    return [=](const QString &folder) {
+        QCOMPARE(Stat(QDir(folder).filePath("list.txt")).st_nlink, nlink_t(2));
+        if (more)
+            more(folder);
+    };
+}
 } // namespace
 
 class TestTextFile : public QObject {
@@ -179,6 +367,12 @@ private slots:
     void newFilesFollowTheUmaskOnEveryThread();
 
 private:
+    // The rows of saveKeepsWhatTheOldFileWas, by what they are about.
+    void addOwnerCases();
+    void addLinkCases();
+    void addFolderCases();
+    void addInPlaceCases();
+
     QTemporaryDir dir;
     std::map<QString, SaveCase> cases;
 };
@@ -252,46 +446,40 @@ void TestTextFile::saveRefusesWhatIsNotARegularFile() {
 
 void TestTextFile::saveKeepsWhatTheOldFileWas_data() {
     QTest::addColumn<QString>("name");
-    const Account nobody = Nobody();
-    const auto old = [](const QString &folder, const QString &name) {
-        const QString path = QDir(folder).filePath(name);
-        WriteAll(path, "old");
-        return path;
-    };
-    const auto unchanged = [](const QString &name) {
-        return [name](const QString &folder) {
-            QCOMPARE(ReadAll(QDir(folder).filePath(name)), QByteArray("old"));
-        };
-    };
-    const QString loop = qt_error_string(ELOOP);
+    cases.clear();
+    addOwnerCases();
+    addLinkCases();
+    addFolderCases();
+    addInPlaceCases();
+    for (const auto &[name, saveCase] : cases)
+        QTest::newRow(qPrintable(name)) << name;
+}
 
+// Owner, group, mode, ACL and attributes: what a save keeps of the old list, and gives a new one.
+void TestTextFile::addOwnerCases() {
+    const Account nobody = Nobody();
     // A list of owner:group and mode before, saved by saver, who is also a member of groups:
     // afterwards of owner:group kept and of mode after.
-    const auto owned = [=](Account owner, mode_t before, By saver, Account kept, mode_t after,
-                           std::vector<gid_t> groups = {}) {
-        return SaveCase{By::Root,
-                        saver,
-                        [=](const QString &folder) {
-                            const QString path = old(folder, "list.txt");
-                            Own(path, owner, before);
-                            return path;
-                        },
-                        {},
-                        [=](const QString &folder) {
-                            const struct stat info = Stat(QDir(folder).filePath("list.txt"));
-                            QCOMPARE(info.st_uid, kept.Uid);
-                            QCOMPARE(info.st_gid, kept.Gid);
-                            QCOMPARE(info.st_mode & 07777, after);
-                        },
-                        std::move(groups)};
+    const auto owned = [](Account owner, mode_t before, By saver, Account kept, mode_t after,
+                          std::vector<gid_t> groups = {}) {
+        SaveCase saveCase = RootMade(
+            saver,
+            [=](const QString &folder) {
+                const QString path = Old(folder, "list.txt");
+                Own(path, owner, before);
+                return path;
+            },
+            {}, Owned("list.txt", kept, after));
+        saveCase.groups = std::move(groups);
+        return saveCase;
     };
-    cases.clear();
     cases["another user's setuid list, saved by root"] =
         owned(nobody, 04755, By::Root, nobody, 0755);
     cases["another user's 0640 list, saved by root"] = owned(nobody, 0640, By::Root, nobody, 0640);
-    // The group is kept; the owner cannot be, so the member saves it as their own.
+    // The member could give a temporary root's group but not root's ownership: written in place,
+    // the list stays root's.
     cases["root's group-writable list, saved by a member of its group"] =
-        owned({0, Shared}, 0660, By::User, {nobody.Uid, Shared}, 0660, {Shared});
+        owned({0, Shared}, 0660, By::User, {0, Shared}, 0660, {Shared});
 
     // A file made in a setgid folder takes the folder's group: an old list keeps its own.
     const auto inSetgidFolder = [=](Account owner, mode_t folderMode, By saver) {
@@ -306,211 +494,401 @@ void TestTextFile::saveKeepsWhatTheOldFileWas_data() {
         inSetgidFolder({0, 0}, 02775, By::Root);
     cases["the user's own list in a setgid folder of another group"] =
         inSetgidFolder(nobody, 02777, By::User);
-    cases["root's read-only list, saved by root"] =
-        SaveCase{By::Root, By::Root,
-                 [=](const QString &folder) {
-                     const QString path = old(folder, "list.txt");
-                     Own(path, {0, 0}, 0444);
-                     return path;
-                 },
-                 "is read-only",
-                 [=](const QString &folder) {
-                     unchanged("list.txt")(folder);
-                     QCOMPARE(Stat(QDir(folder).filePath("list.txt")).st_mode & 07777, 0444u);
-                 }};
-
-    // In a sticky folder that everyone may write, root's secret and a link to it named
-    // report.txt, made by owner; the folder is root's unless owner owns it.
-    const auto planted = [=](Account owner, bool folderIsTheirs, const QString &to) {
-        return [=](const QString &folder) {
-            Own(folder, folderIsTheirs ? owner : Account{0, 0}, 01777);
-            Own(old(folder, "secret.txt"), {0, 0}, 0600);
-            const QString link = QDir(folder).filePath("report.txt");
-            QFile::link(to, link);
-            lchown(QFile::encodeName(link).constData(), owner.Uid, owner.Gid);
-            return link;
-        };
-    };
-    const auto secretIs = [=](const QByteArray &text) {
-        return [=](const QString &folder) {
-            QCOMPARE(ReadAll(QDir(folder).filePath("secret.txt")), text);
-            QVERIFY(QFileInfo(QDir(folder).filePath("report.txt")).isSymLink());
-        };
-    };
-    const QString denied = qt_error_string(EACCES);
-    cases["a link another user planted in a sticky folder, saved by root"] =
-        SaveCase{By::Root, By::Root, planted(nobody, false, "secret.txt"), denied, secretIs("old")};
-    cases["a dangling link another user planted in a sticky folder, saved by root"] =
-        SaveCase{By::Root, By::Root, planted(nobody, false, "made.txt"), denied, secretIs("old")};
-    cases["root's own link in a sticky folder"] =
-        SaveCase{By::Root, By::Root, planted({0, 0}, false, "secret.txt"), {}, secretIs("new")};
-    cases["a link of the sticky folder's owner"] =
-        SaveCase{By::Root, By::Root, planted(nobody, true, "secret.txt"), {}, secretIs("new")};
-
-    // A case the list's user sets up and saves.
-    using SetUp = std::function<QString(const QString &)>;
-    using Check = std::function<void(const QString &)>;
-    const auto mine = [](SetUp setUp, const QString &error, Check check) {
-        return SaveCase{By::User, By::User, std::move(setUp), error, std::move(check)};
-    };
-    const auto linked = [](const QString &folder, const QString &name, const QString &to) {
-        QFile::link(to, QDir(folder).filePath(name));
-        return QDir(folder).filePath(name);
-    };
-    const auto stillLinks = [](const QStringList &names) {
-        return [names](const QString &folder) {
-            for (const QString &name : names)
-                QVERIFY2(QFileInfo(QDir(folder).filePath(name)).isSymLink(), qPrintable(name));
-        };
-    };
-
-    cases["the user's own read-only list"] = mine(
+    cases["root's read-only list, saved by root"] = RootMade(
+        By::Root,
         [=](const QString &folder) {
-            const QString path = old(folder, "list.txt");
-            chmod(QFile::encodeName(path).constData(), 0444);
+            const QString path = Old(folder, "list.txt");
+            Own(path, {0, 0}, 0444);
             return path;
         },
         "is read-only",
         [=](const QString &folder) {
-            unchanged("list.txt")(folder);
+            Unchanged("list.txt")(folder);
             QCOMPARE(Stat(QDir(folder).filePath("list.txt")).st_mode & 07777, 0444u);
         });
-    cases["a folder that forbids new files"] = mine(
+
+    // Another user's list that the saver may write only by its ACL: written in place, it stays
+    // its owner's, and theirs to read.
+    const QByteArray sharedByAcl =
+        QStringLiteral("user::rw-,user:%1:rw-,group::---,mask::rw-,other::---")
+            .arg(nobody.Uid)
+            .toLatin1();
+    cases["another user's list that the saver may write by its ACL"] = RootMade(
+        By::User,
         [=](const QString &folder) {
-            const QString path = old(folder, "list.txt");
-            chmod(QFile::encodeName(folder).constData(), 0555);
-            return path;
+            const QString path = Old(folder, "list.txt");
+            Own(path, Alice, 0600);
+            return SetAcl(path, sharedByAcl) ? path : QString();
         },
-        "folder \"%1\"", unchanged("list.txt"));
+        {},
+        [=](const QString &folder) {
+            const QString path = QDir(folder).filePath("list.txt");
+            // The ACL's mask stands in the mode's group bits.
+            Owned("list.txt", Alice, 0660)(folder);
+            QCOMPARE(AclOf(path), QString(sharedByAcl));
+            const std::optional<QString> read = InChild(
+                [=] { return QString::fromStdString(ReadTextFile(path, Unlimited).Bytes); }, Alice);
+            QVERIFY(read);
+            QCOMPARE(*read, QString(NewText));
+        });
+
+    // The named user keeps their right, the owning group gains none.
+    const char *withAcl = "user::rw-,user:1000:rw-,group::r--,mask::rw-,other::---";
+    cases["the user's own list with an access ACL"] = Mine(
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            chmod(QFile::encodeName(path).constData(), 0640);
+            return SetAcl(path, withAcl) ? path : QString();
+        },
+        {},
+        [=](const QString &folder) {
+            QCOMPARE(AclOf(QDir(folder).filePath("list.txt")), QString(withAcl));
+        });
+    // The temporary gets the ACL before its mode, so that it is never more open than the list:
+    // with the mode first, the owning group could open it for a moment.
+    const char *groupShutOut = "user::rw-,user:1000:rw-,group::---,mask::rw-,other::---";
+    cases["root's list whose ACL shuts out its owning group"] = RootMade(
+        By::Root,
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            Own(path, {0, Shared}, 0660);
+            return SetAcl(path, groupShutOut) ? path : QString();
+        },
+        {}, [=](const QString &) { QCOMPARE(Calls::aclsAfterChmod, QStringList{groupShutOut}); });
+    cases["the user's own list with an attribute of its own"] = Mine(
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            const bool set =
+                setxattr(QFile::encodeName(path).constData(), "user.origin", "by hand", 7, 0) == 0;
+            return set ? path : QString();
+        },
+        {},
+        [=](const QString &folder) {
+            char value[16] = {};
+            getxattr(QFile::encodeName(QDir(folder).filePath("list.txt")).constData(),
+                     "user.origin", value, sizeof value);
+            QCOMPARE(QByteArray(value), QByteArray("by hand"));
+        });
+    // A new list gets what any new file there gets: the folder's default, less nothing.
+    const char *folderDefault = "user::rw-,group::r--,group:3000:rw-,mask::rw-,other::---";
+    cases["a new list in a folder with a default ACL"] = Mine(
+        [=](const QString &folder) {
+            const bool set = SetAcl(folder, folderDefault, ACL_TYPE_DEFAULT);
+            return set ? QDir(folder).filePath("new.txt") : QString();
+        },
+        {},
+        [=](const QString &folder) {
+            QCOMPARE(AclOf(QDir(folder).filePath("new.txt")), QString(folderDefault));
+        });
+    // An old list keeps exactly what it had: no ACL, its mode.
+    cases["a list without an ACL in a folder with a default ACL"] = Mine(
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            chmod(QFile::encodeName(path).constData(), 0640);
+            return SetAcl(folder, folderDefault, ACL_TYPE_DEFAULT) ? path : QString();
+        },
+        {},
+        [=](const QString &folder) {
+            const QString path = QDir(folder).filePath("list.txt");
+            QCOMPARE(AclOf(path), QString("user::rw-,group::r--,other::---"));
+            QCOMPARE(acl_extended_file(QFile::encodeName(path).constData()), 0);
+        });
+    for (const char *name : {"another user's list that the saver may write by its ACL",
+                             "the user's own list with an access ACL",
+                             "root's list whose ACL shuts out its owning group",
+                             "the user's own list with an attribute of its own",
+                             "a new list in a folder with a default ACL",
+                             "a list without an ACL in a folder with a default ACL"})
+        cases[name].needs = Needs::Attributes;
+}
+
+// The links a save follows, and those it must not.
+void TestTextFile::addLinkCases() {
+    const Account nobody = Nobody();
+    // In a sticky folder of mode folderMode, root's secret and a link to it named report.txt,
+    // made by owner; the folder is root's unless owner owns it.
+    const auto planted = [](Account owner, bool folderIsTheirs, const QString &to,
+                            mode_t folderMode = 01777) {
+        return [=](const QString &folder) {
+            Own(folder, folderIsTheirs ? owner : Account{0, 0}, folderMode);
+            Own(Old(folder, "secret.txt"), {0, 0}, 0600);
+            const QString link = Linked(folder, "report.txt", to);
+            lchown(QFile::encodeName(link).constData(), owner.Uid, owner.Gid);
+            return link;
+        };
+    };
+    const auto secretIs = [](const QByteArray &text) {
+        return [=](const QString &folder) {
+            HasText({"secret.txt"}, text)(folder);
+            StillLinks({"report.txt"})(folder);
+        };
+    };
+    const QString plantedLink =
+        "it is a link that another user made in a folder everyone may write";
+    cases["a link another user planted in a sticky folder, saved by root"] =
+        RootMade(By::Root, planted(nobody, false, "secret.txt"), plantedLink, secretIs("old"));
+    cases["a dangling link another user planted in a sticky folder, saved by root"] =
+        RootMade(By::Root, planted(nobody, false, "made.txt"), plantedLink, secretIs("old"));
+    cases["root's link to a link another user planted in a sticky folder"] = RootMade(
+        By::Root,
+        [=](const QString &folder) {
+            planted(nobody, false, "secret.txt")(folder);
+            return Linked(folder, "start.txt", "report.txt");
+        },
+        "it leads to \"%1/report.txt\", a link that another user made", secretIs("old"));
+    cases["root's own link in a sticky folder"] =
+        RootMade(By::Root, planted({0, 0}, false, "secret.txt"), {}, secretIs(NewText));
+    cases["a link of the sticky folder's owner"] =
+        RootMade(By::Root, planted(nobody, true, "secret.txt"), {}, secretIs(NewText));
+    // Not everyone may plant a link here, and the system follows it too.
+    cases["another user's link in a sticky folder that not everyone may write"] =
+        RootMade(By::Root, planted(nobody, false, "secret.txt", 01770), {}, secretIs(NewText));
+
+    const QString loop = qt_error_string(ELOOP);
     cases["a link to itself"] =
-        mine([=](const QString &folder) { return linked(folder, "self.txt", "self.txt"); }, loop,
-             stillLinks({"self.txt"}));
-    cases["two links to each other"] = mine(
+        Mine([=](const QString &folder) { return Linked(folder, "self.txt", "self.txt"); }, loop,
+             StillLinks({"self.txt"}));
+    cases["two links to each other"] = Mine(
         [=](const QString &folder) {
-            linked(folder, "b.txt", "a.txt");
-            return linked(folder, "a.txt", "b.txt");
+            Linked(folder, "b.txt", "a.txt");
+            return Linked(folder, "a.txt", "b.txt");
         },
-        loop, stillLinks({"a.txt", "b.txt"}));
-    cases["a chain of 41 links, one more than the system follows"] = mine(
+        loop, StillLinks({"a.txt", "b.txt"}));
+    cases["a chain of 41 links, one more than the system follows"] = Mine(
         [=](const QString &folder) {
-            old(folder, "list.txt");
+            Old(folder, "list.txt");
             return LinkChain(folder, 41, "list.txt");
         },
         loop,
         [=](const QString &folder) {
-            unchanged("list.txt")(folder);
-            stillLinks({"link0"})(folder);
+            Unchanged("list.txt")(folder);
+            StillLinks({"link0"})(folder);
         });
-    cases["a chain of 40 links"] = mine(
+    cases["a chain of 40 links"] = Mine(
         [=](const QString &folder) {
-            old(folder, "list.txt");
+            Old(folder, "list.txt");
             return LinkChain(folder, 40, "list.txt");
         },
-        {}, stillLinks({"link0"}));
-    cases["a name of 255 bytes"] = mine(
-        [=](const QString &folder) { return old(folder, QString(251, 'n') + ".txt"); }, {}, {});
-    cases["a path of 4095 bytes"] = mine(
+        {}, StillLinks({"link0"}));
+    cases["a name of 255 bytes"] = Mine(
+        [=](const QString &folder) { return Old(folder, QString(251, 'n') + ".txt"); }, {}, {});
+    cases["a path of 4095 bytes"] = Mine(
         [=](const QString &folder) {
-            // Folders of 200 bytes down to where one name of at most 255 bytes ends the path.
-            QString path = folder;
-            while (QFile::encodeName(path).size() + 1 + 255 < 4095) {
-                path += '/' + QString(200, 'd');
-                QDir().mkdir(path);
-            }
-            return old(path, QString(4095 - QFile::encodeName(path).size() - 1, 'p'));
+            const QString path = DeepFolder(folder);
+            return Old(path, QString(4095 - QFile::encodeName(path).size() - 1, 'p'));
         },
         {}, {});
+    // The link and its list each fit a path; the link's folder and its target joined do not.
+    cases["a relative link whose target joined onto its folder is longer than a path may be"] =
+        Mine(
+            [=](const QString &folder) {
+                const QString path = DeepFolder(folder);
+                Old(path, "list.txt");
+                return Linked(path, "link.txt", QString("./").repeated(150) + "list.txt");
+            },
+            {}, {});
+}
 
+// Folders that forbid what a rename needs, or any save.
+void TestTextFile::addFolderCases() {
+    const Account nobody = Nobody();
     cases["a folder one may write and enter but not list"] =
-        mine([=](const QString &folder) { return old(folder, "list.txt"); }, {}, {});
+        Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, {}, {});
     cases["a folder one may write and enter but not list"].folderMode = 0333;
-    cases["a folder's path with a trailing slash"] = mine(
+    // No temporary can be made beside the list; the list itself may be written.
+    cases["the user's own list in a folder that forbids new files"] =
+        Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, {}, {});
+    cases["root's 0666 list in a folder that forbids new files"] = RootMade(
+        By::User,
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            Own(path, {0, 0}, 0666);
+            return path;
+        },
+        {}, Owned("list.txt", {0, 0}, 0666));
+    cases["a new list in a folder that forbids new files"] =
+        Mine([=](const QString &folder) { return QDir(folder).filePath("new.txt"); },
+             "folder \"%1\"", {});
+    for (const char *name : {"the user's own list in a folder that forbids new files",
+                             "root's 0666 list in a folder that forbids new files",
+                             "a new list in a folder that forbids new files"})
+        cases[name].folderMode = 0555;
+    // Another user may not rename over root's list in root's sticky folder.
+    cases["root's 0666 list in root's sticky folder everyone may write"] = RootMade(
+        By::User,
+        [=](const QString &folder) {
+            Own(folder, {0, 0}, 01777);
+            const QString path = Old(folder, "list.txt");
+            Own(path, {0, 0}, 0666);
+            return path;
+        },
+        {}, Owned("list.txt", {0, 0}, 0666));
+    // An append-only folder takes new names and lets none go: a temporary there could be
+    // neither renamed nor removed.
+    const auto appendOnly = [=](const QString &name) {
+        SaveCase saveCase = RootMade(By::User,
+                                     [=](const QString &folder) {
+                                         if (name == "list.txt")
+                                             Own(Old(folder, name), nobody, 0644);
+                                         return SetFileFlag(folder, FS_APPEND_FL, true)
+                                                    ? QDir(folder).filePath(name)
+                                                    : QString();
+                                     },
+                                     {}, {});
+        saveCase.needs = Needs::FileFlags;
+        saveCase.cleanUp = [](const QString &folder) { SetFileFlag(folder, FS_APPEND_FL, false); };
+        return saveCase;
+    };
+    cases["an old list in an append-only folder"] = appendOnly("list.txt");
+    cases["a new list in an append-only folder"] = appendOnly("new.txt");
+    cases["a folder's path with a trailing slash"] = Mine(
         [=](const QString &folder) {
             QDir(folder).mkdir("sub");
             return QDir(folder).filePath("sub") + '/';
         },
         "not a regular file",
         [=](const QString &folder) { QCOMPARE(Entries(QDir(folder).filePath("sub")), {}); });
+}
 
-    // The named user keeps their right, the owning group gains none.
-    const char *withAcl = "user::rw-,user:1000:rw-,group::r--,mask::rw-,other::---";
-    cases["the user's own list with an access ACL"] = mine(
+// Lists that a renamed temporary cannot replace whole, written in place, and what a failure
+// there leaves: the old bytes, put back.
+void TestTextFile::addInPlaceCases() {
+    const Account nobody = Nobody();
+    // Both names hold the new text; a shorter one than before is cut to its length.
+    cases["a list with two names"] = Mine(HardLinked("old text, longer than the new"), {},
+                                          Joined(HasText({"list.txt", "other.txt"}, NewText)));
+    // Written in place, it loses setuid as a renamed temporary would.
+    cases["another user's setuid list with two names, saved by root"] = RootMade(
+        By::Root,
         [=](const QString &folder) {
-            const QString path = old(folder, "list.txt");
-            chmod(QFile::encodeName(path).constData(), 0640);
-            SetAcl(path, withAcl);
+            const QString path = HardLinked()(folder);
+            Own(path, nobody, 04755);
             return path;
         },
-        {},
+        {}, Joined(Owned("list.txt", nobody, 0755)));
+    const Check oldOnBoth = Joined(HasText({"list.txt", "other.txt"}, "old"));
+    const QString failedIo = qt_error_string(EIO);
+    cases["a list with two names, its first sync failing"] =
+        Mine(HardLinked(), failedIo, oldOnBoth);
+    cases["a list with two names, its first sync failing"].failingSyncs = 1;
+    cases["a list with two names, every sync failing"] =
+        Mine(HardLinked(), "the list may be incomplete", {});
+    cases["a list with two names, every sync failing"].failingSyncs = 2;
+    cases["a list with two names, past the limit on file sizes"] =
+        Mine(HardLinked(), qt_error_string(EFBIG), oldOnBoth);
+    cases["a list with two names, past the limit on file sizes"].fileSizeLimit = 3;
+    // The rename's own failures remove the temporary.
+    cases["a list whose temporary fails to sync"] =
+        Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, failedIo,
+             Unchanged("list.txt"));
+    cases["a list whose temporary fails to sync"].failingSyncs = 1;
+
+    // Lists whose old bytes could not be put back.
+    cases["a write-only list with two names"] = Mine(
         [=](const QString &folder) {
-            QCOMPARE(AclText(QDir(folder).filePath("list.txt")), QString(withAcl));
-        });
-    // A new list gets what any new file there gets: the folder's default, less nothing.
-    const char *folderDefault = "user::rw-,group::r--,group:3000:rw-,mask::rw-,other::---";
-    cases["a new list in a folder with a default ACL"] = mine(
-        [=](const QString &folder) {
-            SetAcl(folder, folderDefault, ACL_TYPE_DEFAULT);
-            return QDir(folder).filePath("new.txt");
-        },
-        {},
-        [=](const QString &folder) {
-            QCOMPARE(AclText(QDir(folder).filePath("new.txt")), QString(folderDefault));
-        });
-    // An old list keeps exactly what it had: no ACL, its mode.
-    cases["a list without an ACL in a folder with a default ACL"] = mine(
-        [=](const QString &folder) {
-            const QString path = old(folder, "list.txt");
-            chmod(QFile::encodeName(path).constData(), 0640);
-            SetAcl(folder, folderDefault, ACL_TYPE_DEFAULT);
+            const QString path = HardLinked()(folder);
+            chmod(QFile::encodeName(path).constData(), 0200);
             return path;
         },
-        {},
+        "its old text cannot be read",
         [=](const QString &folder) {
-            const QString path = QDir(folder).filePath("list.txt");
-            QCOMPARE(AclText(path), QString("user::rw-,group::r--,other::---"));
-            QCOMPARE(acl_extended_file(QFile::encodeName(path).constData()), 0);
+            chmod(QFile::encodeName(QDir(folder).filePath("list.txt")).constData(), 0600);
+            oldOnBoth(folder);
         });
-    for (const char *name :
-         {"the user's own list with an access ACL", "a new list in a folder with a default ACL",
-          "a list without an ACL in a folder with a default ACL"})
-        cases[name].acls = true;
+    cases["a list with two names, larger than a list may hold"] = Mine(
+        [=](const QString &folder) {
+            const QString path = HardLinked()(folder);
+            QFile(path).resize(Unlimited + 1);
+            return path;
+        },
+        "its old text is larger than the 1 MiB",
+        [=](const QString &folder) {
+            QCOMPARE(QFileInfo(QDir(folder).filePath("list.txt")).size(), Unlimited + 1);
+        });
 
-    for (const auto &[name, saveCase] : cases)
-        QTest::newRow(qPrintable(name)) << name;
+    // Lists the system will not let a rename replace.
+    SaveCase &appendOnly = cases["a list set append-only"] = RootMade(
+        By::User,
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            Own(path, nobody, 0644);
+            return SetFileFlag(path, FS_APPEND_FL, true) ? path : QString();
+        },
+        qt_error_string(EPERM), Unchanged("list.txt"));
+    appendOnly.needs = Needs::FileFlags;
+    appendOnly.cleanUp = [](const QString &folder) {
+        SetFileFlag(QDir(folder).filePath("list.txt"), FS_APPEND_FL, false);
+    };
+    SaveCase &mounted = cases["a bind-mounted list"] = RootMade(
+        By::User,
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            const QString source = Old(folder, "source.txt");
+            Own(source, nobody, 0644);
+            return BindMount(source, path) ? path : QString();
+        },
+        {}, HasText({"source.txt"}, NewText));
+    mounted.needs = Needs::Mounts;
+    mounted.cleanUp = [](const QString &folder) {
+        umount2(QFile::encodeName(QDir(folder).filePath("list.txt")).constData(), MNT_DETACH);
+    };
 }
 
 void TestTextFile::saveKeepsWhatTheOldFileWas() {
     QFETCH(QString, name);
     const SaveCase &saveCase = cases.at(name);
     if ((saveCase.setUpBy == By::Root || saveCase.savedBy == By::Root) && !IsRoot())
-        QSKIP("only root can give files and folders to other users and groups; these tests do "
-              "not run as root");
-
-    if (saveCase.acls && !KeepsAcls(dir.path()))
-        QSKIP("the file system of the temporary folder keeps no ACLs");
-
+        QSKIP("only root can give files and folders to other users and groups, set their flags "
+              "and mount them; these tests do not run as root");
     const QString folder = UserFolder(dir, QString::number(qHash(name)));
-    const auto run = [&](By by, const std::function<QString()> &work) {
-        return by == By::Root ? std::optional(work()) : AsUser(work, saveCase.groups);
+    if (const QString lacks = Lacks(saveCase.needs, folder); !lacks.isEmpty())
+        QSKIP(qPrintable(lacks));
+    const auto cleanUp = qScopeGuard([&] {
+        if (saveCase.cleanUp)
+            saveCase.cleanUp(folder);
+    });
+
+    // Runs work as by says, in a child process where asked.
+    const auto run = [&](By by, const std::function<QString()> &work, bool inChild = false) {
+        if (by == By::User && IsRoot())
+            return InChild(work, Nobody(), saveCase.groups);
+        return inChild ? InChild(work) : std::optional(work());
     };
     const std::optional<QString> path =
         run(saveCase.setUpBy, [&] { return saveCase.setUp(folder); });
-    QVERIFY2(path, "the set-up as the list's user gave no answer");
+    QVERIFY2(path && !path->isEmpty(), "the set-up failed");
     QStringList files = Entries(folder);
     if (saveCase.folderMode != 0)
         chmod(QFile::encodeName(folder).constData(), saveCase.folderMode);
-    const std::optional<QString> answer =
-        run(saveCase.savedBy, [&] { return WriteTextFile(*path, "new", Unlimited); });
+    const auto save = [&] {
+        if (saveCase.fileSizeLimit != 0) {
+            // Started as any process starts, then as the programs start; then the limit.
+            std::signal(SIGXFSZ, SIG_DFL);
+            PrepareProcess();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = saveCase.fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        Calls::failingSyncs = saveCase.failingSyncs;
+        Calls::aclsAfterChmod.clear();
+        Calls::recording = true;
+        const QString answer = WriteTextFile(*path, NewText.toStdString(), Unlimited);
+        Calls::recording = false;
+        Calls::failingSyncs = 0;
+        return answer;
+    };
+    const std::optional<QString> answer = run(saveCase.savedBy, save, saveCase.fileSizeLimit != 0);
     // The folder's own mode back, for the checks and the clean-up.
     chmod(QFile::encodeName(folder).constData(), 0755);
-    QVERIFY2(answer, "the save as the list's user gave no answer");
+    QVERIFY2(answer, "the save gave no answer: its process failed, or was killed");
 
     const QString expected = saveCase.error.contains("%1")
                                  ? saveCase.error.arg(QDir::toNativeSeparators(folder))
                                  : saveCase.error;
     if (expected.isEmpty()) {
         QVERIFY2(answer->isEmpty(), qPrintable(*answer));
-        QCOMPARE(ReadAll(*path), QByteArray("new"));
+        QCOMPARE(ReadAll(*path), NewText);
     } else {
         QVERIFY2(answer->contains(expected) && answer->contains(QDir::toNativeSeparators(*path)),
                  qPrintable(*answer));
