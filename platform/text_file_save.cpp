@@ -147,8 +147,9 @@ constexpr char CapabilityName[] = "security.capability";
 template <typename Call> bool Query(QByteArray &into, Call call) {
     for (;;) {
         const ssize_t size = call(nullptr, 0);
-        if (size < 0)
-            return false;
+        into.clear();
+        if (size <= 0)
+            return size == 0;
         into.resize(size);
         const ssize_t got = call(into.data(), into.size());
         if (got >= 0) {
