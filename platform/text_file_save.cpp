@@ -47,16 +47,31 @@ template <typename Text> std::pair<Text, Text> SplitPath(const Text &path) {
     return {path.left(std::max<qsizetype>(slash, 1)), path.mid(slash + 1)};
 }
 
+// Opens name, a relative one from the folder open as dir, for reading; where reading is
+// refused, only as a handle on it (O_PATH), for which search permission on its folder is
+// enough. readable says which; errno is set where neither can be opened.
+Descriptor OpenReadable(int dir, const char *name, int flags, bool &readable) {
+    Descriptor file(::openat(dir, name, O_RDONLY | flags));
+    readable = file.Get() >= 0;
+    if (!readable && errno == EACCES)
+        file = Descriptor(::openat(dir, name, O_PATH | flags));
+    return file;
+}
+
+// Whether two looks at a name saw one and the same file.
+bool SameFile(const struct stat &one, const struct stat &other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+constexpr char ReplacedMeanwhile[] = "another file took its place during the save";
+
 // Opens folder, a relative one from the folder open as from, so that search permission is
 // enough to work in it. The system's error where it cannot be opened; dir then stays as it was.
 int OpenFolder(int from, const QByteArray &folder, Descriptor &dir, bool &readable) {
-    int fd = ::openat(from, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    readable = fd >= 0;
-    if (!readable && errno == EACCES)
-        fd = ::openat(from, folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    Descriptor opened = OpenReadable(from, folder.constData(), O_DIRECTORY | O_CLOEXEC, readable);
+    if (opened.Get() < 0)
         return errno;
-    dir = Descriptor(fd);
+    dir = std::move(opened);
     return 0;
 }
 
@@ -207,15 +222,12 @@ QString MayReplace(const Place &place, const QString &path, OldFile &old) {
 
     // Opened to read owner, mode and attributes of one and the same file, whatever is swapped
     // in later; for writing only where it is written in place.
-    old.File = Descriptor(
-        ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    old.Readable = old.File.Get() >= 0;
-    if (!old.Readable && errno == EACCES)
-        old.File = Descriptor(::openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    old.File =
+        OpenReadable(folder, name, O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, old.Readable);
     if (old.File.Get() < 0 || ::fstat(old.File.Get(), &old.Info) != 0)
         return Cannot("write", path, errno);
-    if (old.Info.st_dev != place.Entry.st_dev || old.Info.st_ino != place.Entry.st_ino)
-        return Refused(path, "another file took its place during the save");
+    if (!SameFile(old.Info, place.Entry))
+        return Refused(path, ReplacedMeanwhile);
     old.AttributesRead = ReadAttributes(old);
     return {};
 }
@@ -371,8 +383,8 @@ QString SaveInPlace(const Place &place, const QString &path, const OldFile &old,
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0)
         return Cannot("write", path, errno);
-    if (info.st_dev != old.Info.st_dev || info.st_ino != old.Info.st_ino)
-        return Refused(path, "another file took its place during the save");
+    if (!SameFile(info, old.Info))
+        return Refused(path, ReplacedMeanwhile);
     if (!bytes.empty() &&
         ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         errno != EOPNOTSUPP)
