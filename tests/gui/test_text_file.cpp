@@ -13,17 +13,22 @@
 #include <acl/libacl.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <grp.h>
 #include <iterator>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <map>
 #include <optional>
 #include <pwd.h>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -40,14 +45,55 @@
 
 using namespace WindowTest;
 
-// What a save's system calls cannot be made to do otherwise: the fsync and fchmod below stand
-// in for the system's, for the writer too, and call on to them.
+// What a save's system calls cannot be made to do otherwise: the calls below stand in for the
+// system's, for the writer too, and call on to them unless told to fail.
 namespace Calls {
-// The next this many calls of fsync fail with EIO, as on a failing disk.
-int failingSyncs = 0;
-// While recording, the access ACL of each file right after an fchmod, as text.
+// Failures to force, as a failing disk or a poor file system gives them.
+struct Faults {
+    // The next this many calls of fsync fail with EIO.
+    int syncs = 0;
+    // Every ftruncate fails with EIO.
+    bool truncates = false;
+    // Every fchmod fails with ENOSYS, as on a file system that keeps no modes.
+    bool modes = false;
+    // FS_IOC_SETFLAGS is refused with EPERM.
+    bool flags = false;
+    // fallocate reserves a MiB, then fails with ENOSPC: a disk that ran out of room midway.
+    bool room = false;
+};
+Faults faults;
+
+// What another program does during a save, once, just before the save's first call of the
+// function named.
+struct Meanwhile {
+    const char *before = nullptr;
+    std::function<void()> action = {};
+};
+Meanwhile meanwhile;
+// A save that a meanwhile action started on another thread, and descriptors it holds open.
+std::future<QString> otherSave;
+std::vector<int> heldOpen;
+
+// While recording: the access ACL of each file right after an fchmod, as text, and the mode
+// each file is created with.
 bool recording = false;
 QStringList aclsAfterChmod;
+std::vector<mode_t> createdModes;
+
+void Before(const char *call) {
+    if (meanwhile.before && std::strcmp(call, meanwhile.before) == 0) {
+        const std::function<void()> action = std::exchange(meanwhile, {}).action;
+        action();
+    }
+}
+
+// Ends what a meanwhile action started: the answer of the other save, if there was one.
+QString Settle() {
+    const QString answer = otherSave.valid() ? otherSave.get() : QString();
+    for (const int fd : std::exchange(heldOpen, {}))
+        close(fd);
+    return answer;
+}
 } // namespace Calls
 
 namespace {
@@ -65,19 +111,25 @@ QString AclText(acl_t acl) {
     acl_free(acl);
     return result;
 }
+
+int Fail(int error) {
+    errno = error;
+    return -1;
+}
 } // namespace
 
 extern "C" int fsync(int fd) {
-    if (Calls::failingSyncs > 0) {
-        --Calls::failingSyncs;
-        errno = EIO;
-        return -1;
+    if (Calls::faults.syncs > 0) {
+        --Calls::faults.syncs;
+        return Fail(EIO);
     }
     static const auto next = Next<int (*)(int)>("fsync");
     return next(fd);
 }
 
 extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    if (Calls::faults.modes)
+        return Fail(ENOSYS);
     static const auto next = Next<int (*)(int, mode_t)>("fchmod");
     const int result = next(fd, mode);
     if (Calls::recording) {
@@ -86,6 +138,59 @@ extern "C" int fchmod(int fd, mode_t mode) noexcept {
         errno = error;
     }
     return result;
+}
+
+extern "C" int ftruncate(int fd, off_t length) noexcept {
+    Calls::Before("ftruncate");
+    if (Calls::faults.truncates)
+        return Fail(EIO);
+    static const auto next = Next<int (*)(int, off_t)>("ftruncate");
+    return next(fd, length);
+}
+
+extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
+    static const auto next = Next<int (*)(int, int, off_t, off_t)>("fallocate");
+    if (!Calls::faults.room)
+        return next(fd, mode, offset, length);
+    next(fd, mode, offset, 1 << 20);
+    return Fail(ENOSPC);
+}
+
+extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
+    va_list arguments;
+    va_start(arguments, request);
+    void *argument = va_arg(arguments, void *);
+    va_end(arguments);
+    if (Calls::faults.flags && request == FS_IOC_SETFLAGS)
+        return Fail(EPERM);
+    static const auto next = Next<int (*)(int, unsigned long, ...)>("ioctl");
+    return next(fd, request, argument);
+}
+
+extern "C" int faccessat(int dir, const char *name, int mode, int flags) noexcept {
+    Calls::Before("faccessat");
+    static const auto next = Next<int (*)(int, const char *, int, int)>("faccessat");
+    return next(dir, name, mode, flags);
+}
+
+extern "C" ssize_t flistxattr(int fd, char *names, size_t size) noexcept {
+    Calls::Before("flistxattr");
+    static const auto next = Next<ssize_t (*)(int, char *, size_t)>("flistxattr");
+    return next(fd, names, size);
+}
+
+extern "C" int openat(int dir, const char *name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+        if (Calls::recording)
+            Calls::createdModes.push_back(mode);
+    }
+    static const auto next = Next<int (*)(int, const char *, int, ...)>("openat");
+    return next(dir, name, flags, mode);
 }
 
 namespace {
@@ -201,13 +306,27 @@ bool SetFileFlag(const QString &path, int flag, bool on) {
     return set;
 }
 
+// The flags of the file at path, or -1 where they cannot be read.
+int FlagsOf(const QString &path) {
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool read = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return read ? flags : -1;
+}
+
 bool BindMount(const QString &from, const QString &onto) {
     return mount(QFile::encodeName(from).constData(), QFile::encodeName(onto).constData(), nullptr,
                  MS_BIND, nullptr) == 0;
 }
 
-// What a case needs of the system, besides root where it sets files up for other users.
-enum class Needs { Nothing, Attributes, FileFlags, Mounts };
+// What a case needs of the system, besides root where it sets files up for other users: file
+// flags are append-only, which takes root; own flags are those any owner may set.
+enum class Needs { Nothing, Attributes, FileFlags, OwnFlags, Mounts };
+
+// The flags any owner may set that the rows use (chattr +d +A).
+constexpr int OwnFlags = FS_NODUMP_FL | FS_NOATIME_FL;
 
 // Why this system cannot run a case that needs what, tried out in folder; empty where it can.
 QString Lacks(Needs what, const QString &folder) {
@@ -232,6 +351,10 @@ QString Lacks(Needs what, const QString &folder) {
             return {};
         return "the append-only flag (chattr +a) cannot be set here: it takes root, and a file "
                "system that keeps it";
+    case Needs::OwnFlags:
+        if (SetFileFlag(file, OwnFlags, true) && SetFileFlag(file, OwnFlags, false))
+            return {};
+        return "the file system of the temporary folder keeps no flags (chattr +d +A)";
     case Needs::Mounts:
         if (BindMount(file, other) && umount(QFile::encodeName(other).constData()) == 0)
             return {};
@@ -263,7 +386,7 @@ QString DeepFolder(const QString &folder) {
 using SetUp = std::function<QString(const QString &folder)>;
 using Check = std::function<void(const QString &folder)>;
 
-// One save of NewText. Its set-up makes the files and returns the path to save to, or nothing
+// One save of text. Its set-up makes the files and returns the path to save to, or nothing
 // where it failed; the save's answer holds error (the save succeeds when it is empty), and
 // check says what else must hold. A user who saves is also a member of groups; folderMode,
 // where set, is the case folder's mode during the save.
@@ -278,10 +401,18 @@ struct SaveCase {
     // Where set, the save runs in a child process that starts as the programs start and then
     // may write files of this many bytes at most (ulimit -f).
     rlim_t fileSizeLimit = 0;
-    // How many of the save's syncs fail, from the first.
-    int failingSyncs = 0;
+    // The failures forced on the save's calls.
+    Calls::Faults faults = {};
     // Undoes what the folder's removal cannot: a mount, a file's flags.
     Check cleanUp = {};
+    QByteArray text = NewText;
+    // What another program does to the list at the path given during the save, once, just
+    // before the save's first call of meanwhileBefore. Where it saves too, check says what the
+    // list ends with.
+    const char *meanwhileBefore = nullptr;
+    std::function<void(const QString &path)> meanwhile = {};
+    // A new list that the save could not remove, left empty.
+    bool leavesAnEmptyList = false;
 };
 
 // The file name in folder, with old text.
@@ -401,9 +532,12 @@ void TestTextFile::readGoesOnPastTheReportedSize() {
     std::ifstream in(path.toStdString(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     QVERIFY(text.size() > 10);
-    const TextFile whole = ReadTextFile(path, 1 << 20);
-    QVERIFY2(whole.Ok(), qPrintable(whole.Error));
-    QCOMPARE(whole.Bytes, text);
+    for (const std::int64_t limit : {std::int64_t(1) << 20, std::int64_t(text.size())}) {
+        const TextFile whole = ReadTextFile(path, limit);
+        QVERIFY2(whole.Ok(), qPrintable(whole.Error));
+        QCOMPARE(whole.Bytes, text);
+    }
+    QVERIFY(!ReadTextFile(path, std::int64_t(text.size()) - 1).Ok());
 
     // Its size is not known, only that it is larger than the limit.
     const TextFile over = ReadTextFile(path, 10);
@@ -475,7 +609,16 @@ void TestTextFile::addOwnerCases() {
     };
     cases["another user's setuid list, saved by root"] =
         owned(nobody, 04755, By::Root, nobody, 0755);
+    cases["another user's setgid list, saved by root"] =
+        owned(nobody, 02755, By::Root, nobody, 0755);
     cases["another user's 0640 list, saved by root"] = owned(nobody, 0640, By::Root, nobody, 0640);
+    // Until it is given the list's owner and mode, the temporary is the saver's alone.
+    SaveCase &madeAlone = cases["root's 0644 list, its temporary made root's alone"] =
+        owned({0, 0}, 0644, By::Root, {0, 0}, 0644);
+    madeAlone.check = [check = madeAlone.check](const QString &folder) {
+        check(folder);
+        QCOMPARE(Calls::createdModes, std::vector<mode_t>{0600});
+    };
     // The member could give a temporary root's group but not root's ownership: written in place,
     // the list stays root's.
     cases["root's group-writable list, saved by a member of its group"] =
@@ -554,7 +697,12 @@ void TestTextFile::addOwnerCases() {
             Own(path, {0, Shared}, 0660);
             return SetAcl(path, groupShutOut) ? path : QString();
         },
-        {}, [=](const QString &) { QCOMPARE(Calls::aclsAfterChmod, QStringList{groupShutOut}); });
+        {},
+        [=](const QString &) {
+            // Wherever the mode still changes, the ACL is there already.
+            for (const QString &acl : Calls::aclsAfterChmod)
+                QCOMPARE(acl, QString(groupShutOut));
+        });
     cases["the user's own list with an attribute of its own"] = Mine(
         [=](const QString &folder) {
             const QString path = Old(folder, "list.txt");
@@ -569,6 +717,58 @@ void TestTextFile::addOwnerCases() {
                      "user.origin", value, sizeof value);
             QCOMPARE(QByteArray(value), QByteArray("by hand"));
         });
+    // A capability would make the text a program with rights; it is left behind. Saved empty,
+    // as any write drops it.
+    SaveCase &capable = cases["root's list with a capability, saved empty by root"] = RootMade(
+        By::Root,
+        [=](const QString &folder) {
+            const QString path = Old(folder, "list.txt");
+            vfs_cap_data capability{};
+            capability.magic_etc = VFS_CAP_REVISION_2;
+            capability.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+            const bool set = setxattr(QFile::encodeName(path).constData(), "security.capability",
+                                      &capability, XATTR_CAPS_SZ_2, 0) == 0;
+            return set ? path : QString();
+        },
+        {},
+        [=](const QString &folder) {
+            const QByteArray path = QFile::encodeName(QDir(folder).filePath("list.txt"));
+            QCOMPARE(getxattr(path.constData(), "security.capability", nullptr, 0), -1);
+            QCOMPARE(errno, ENODATA);
+        });
+    capable.text = {};
+    // Flags any owner may set: kept by the rename, and in place where the temporary cannot
+    // take them.
+    const auto ownFlags = [=](bool refused) {
+        SaveCase saveCase = Mine(
+            [=](const QString &folder) {
+                const QString path = Old(folder, "list.txt");
+                return SetFileFlag(path, OwnFlags, true) ? path : QString();
+            },
+            {},
+            [=](const QString &folder) {
+                QCOMPARE(FlagsOf(QDir(folder).filePath("list.txt")) & OwnFlags, OwnFlags);
+            });
+        saveCase.needs = Needs::OwnFlags;
+        saveCase.faults.flags = refused;
+        return saveCase;
+    };
+    cases["the user's own list marked nodump and noatime"] = ownFlags(false);
+    cases["the user's own list marked nodump and noatime, where no file's flags can be set"] =
+        ownFlags(true);
+    // On a file system that changes neither modes nor sizes: a list whose temporary needs no
+    // new mode is saved by the rename, where in place it could not be.
+    SaveCase &noModes = cases["a list whose mode the temporary has, on a file system that "
+                              "changes neither modes nor sizes"] =
+        Mine(
+            [=](const QString &folder) {
+                const QString path = Old(folder, "list.txt");
+                chmod(QFile::encodeName(path).constData(), 0600);
+                return path;
+            },
+            {}, {});
+    noModes.faults.modes = true;
+    noModes.faults.truncates = true;
     // A new list gets what any new file there gets: the folder's default, less nothing.
     const char *folderDefault = "user::rw-,group::r--,group:3000:rw-,mask::rw-,other::---";
     cases["a new list in a folder with a default ACL"] = Mine(
@@ -598,7 +798,8 @@ void TestTextFile::addOwnerCases() {
                              "root's list whose ACL shuts out its owning group",
                              "the user's own list with an attribute of its own",
                              "a new list in a folder with a default ACL",
-                             "a list without an ACL in a folder with a default ACL"})
+                             "a list without an ACL in a folder with a default ACL",
+                             "root's list with a capability, saved empty by root"})
         cases[name].needs = Needs::Attributes;
 }
 
@@ -724,23 +925,35 @@ void TestTextFile::addFolderCases() {
         },
         {}, Owned("list.txt", {0, 0}, 0666));
     // An append-only folder takes new names and lets none go: a temporary there could be
-    // neither renamed nor removed.
-    const auto appendOnly = [=](const QString &name) {
+    // neither renamed nor removed. Its mode is set first, as the flag forbids a change.
+    const auto appendOnly = [=](const QString &name, mode_t folderMode = 0755) {
         SaveCase saveCase = RootMade(By::User,
                                      [=](const QString &folder) {
                                          if (name == "list.txt")
                                              Own(Old(folder, name), nobody, 0644);
+                                         chmod(QFile::encodeName(folder).constData(), folderMode);
                                          return SetFileFlag(folder, FS_APPEND_FL, true)
                                                     ? QDir(folder).filePath(name)
                                                     : QString();
                                      },
                                      {}, {});
         saveCase.needs = Needs::FileFlags;
-        saveCase.cleanUp = [](const QString &folder) { SetFileFlag(folder, FS_APPEND_FL, false); };
+        saveCase.cleanUp = [](const QString &folder) {
+            SetFileFlag(folder, FS_APPEND_FL, false);
+            chmod(QFile::encodeName(folder).constData(), 0755);
+        };
         return saveCase;
     };
     cases["an old list in an append-only folder"] = appendOnly("list.txt");
     cases["a new list in an append-only folder"] = appendOnly("new.txt");
+    cases["an old list in an append-only folder one may not list"] = appendOnly("list.txt", 0333);
+    cases["a new list in an append-only folder one may not list"] = appendOnly("new.txt", 0333);
+    // The new list cannot be removed; what was written of it is not left.
+    SaveCase &unsynced = cases["a new list in an append-only folder, its sync failing"] =
+        appendOnly("new.txt");
+    unsynced.error = qt_error_string(EIO);
+    unsynced.faults.syncs = 1;
+    unsynced.leavesAnEmptyList = true;
     cases["a folder's path with a trailing slash"] = Mine(
         [=](const QString &folder) {
             QDir(folder).mkdir("sub");
@@ -757,31 +970,105 @@ void TestTextFile::addInPlaceCases() {
     // Both names hold the new text; a shorter one than before is cut to its length.
     cases["a list with two names"] = Mine(HardLinked("old text, longer than the new"), {},
                                           Joined(HasText({"list.txt", "other.txt"}, NewText)));
-    // Written in place, it loses setuid as a renamed temporary would.
-    cases["another user's setuid list with two names, saved by root"] = RootMade(
-        By::Root,
-        [=](const QString &folder) {
-            const QString path = HardLinked()(folder);
-            Own(path, nobody, 04755);
-            return path;
-        },
-        {}, Joined(Owned("list.txt", nobody, 0755)));
+    // Written in place, it loses setuid and setgid as a renamed temporary would.
+    for (const auto &[bit, mode] : {std::pair("setuid", 04755), std::pair("setgid", 02755)})
+        cases[QStringLiteral("another user's %1 list with two names, saved by root").arg(bit)] =
+            RootMade(
+                By::Root,
+                [=](const QString &folder) {
+                    const QString path = HardLinked()(folder);
+                    Own(path, nobody, mode);
+                    return path;
+                },
+                {}, Joined(Owned("list.txt", nobody, 0755)));
     const Check oldOnBoth = Joined(HasText({"list.txt", "other.txt"}, "old"));
     const QString failedIo = qt_error_string(EIO);
     cases["a list with two names, its first sync failing"] =
         Mine(HardLinked(), failedIo, oldOnBoth);
-    cases["a list with two names, its first sync failing"].failingSyncs = 1;
-    cases["a list with two names, every sync failing"] =
-        Mine(HardLinked(), "the list may be incomplete", {});
-    cases["a list with two names, every sync failing"].failingSyncs = 2;
+    cases["a list with two names, its first sync failing"].faults.syncs = 1;
+    // The old text went back, though its sync failed too: the list is whole.
+    cases["a list with two names, every sync failing"] = Mine(HardLinked(), failedIo, oldOnBoth);
+    cases["a list with two names, every sync failing"].faults.syncs = 2;
+    // Not cut back to its old length, it holds the old text and the new one's end.
+    cases["a list with two names, every truncate failing"] =
+        Mine(HardLinked(), "the list may be incomplete",
+             Joined(HasText({"list.txt", "other.txt"}, "old text")));
+    cases["a list with two names, every truncate failing"].faults.truncates = true;
     cases["a list with two names, past the limit on file sizes"] =
         Mine(HardLinked(), qt_error_string(EFBIG), oldOnBoth);
     cases["a list with two names, past the limit on file sizes"].fileSizeLimit = 3;
+    // Its old text failed to go back where the new one failed, past the limit; before the
+    // limit it went back, and beyond it nothing changed.
+    const QByteArray longOld = "old text, longer than the new";
+    cases["a list with two names, longer than the limit on file sizes"] =
+        Mine(HardLinked(longOld), qt_error_string(EFBIG),
+             Joined(HasText({"list.txt", "other.txt"}, longOld)));
+    cases["a list with two names, longer than the limit on file sizes"].fileSizeLimit = 3;
+    // The room that was reserved goes back with the list's old size.
+    cases["a list with two names, the disk running out of room"] =
+        Mine(HardLinked(), qt_error_string(ENOSPC), [=](const QString &folder) {
+            oldOnBoth(folder);
+            QVERIFY(Stat(QDir(folder).filePath("list.txt")).st_blocks * 512 < (1 << 20));
+        });
+    cases["a list with two names, the disk running out of room"].faults.room = true;
     // The rename's own failures remove the temporary.
     cases["a list whose temporary fails to sync"] =
         Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, failedIo,
              Unchanged("list.txt"));
-    cases["a list whose temporary fails to sync"].failingSyncs = 1;
+    cases["a list whose temporary fails to sync"].faults.syncs = 1;
+
+    // Another program at work on the list during the save. A second save in place, begun
+    // while the first is between its write and its cut, waits for it, then saves whole.
+    SaveCase &twice = cases["a list with two names, saved again while it is saved"] =
+        Mine(HardLinked(), {}, Joined(HasText({"list.txt", "other.txt"}, NewText)));
+    twice.text = "the text of the save that began first";
+    twice.meanwhileBefore = "ftruncate";
+    twice.meanwhile = [](const QString &path) {
+        Calls::otherSave = std::async(std::launch::async, [=] {
+            return WriteTextFile(path, NewText.toStdString(), Unlimited);
+        });
+        Calls::otherSave.wait_for(std::chrono::milliseconds(500));
+    };
+    SaveCase &held = cases["a list with two names that another program keeps locked"] =
+        Mine(HardLinked(), "another save of it has not ended in 5 seconds", oldOnBoth);
+    held.meanwhileBefore = "flistxattr";
+    held.meanwhile = [](const QString &path) {
+        const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        flock(fd, LOCK_EX);
+        Calls::heldOpen.push_back(fd);
+    };
+    // Another file renamed over the list: before the list is opened, or between that and its
+    // open for writing. The list's second name keeps the old text.
+    const auto replaced = [=](const char *before, const char *by, Check isThere) {
+        SaveCase saveCase = Mine(HardLinked(), "another file took its place during the save",
+                                 [=](const QString &folder) {
+                                     HasText({"other.txt"}, "old")(folder);
+                                     isThere(folder);
+                                 });
+        saveCase.meanwhileBefore = before;
+        saveCase.meanwhile = [=](const QString &path) {
+            const QString swap = QFileInfo(path).dir().filePath("swap");
+            if (by == QLatin1String("file"))
+                WriteAll(swap, "swapped");
+            else if (by == QLatin1String("link"))
+                QFile::link("other.txt", swap);
+            else
+                mkfifo(QFile::encodeName(swap).constData(), 0600);
+            rename(QFile::encodeName(swap).constData(), QFile::encodeName(path).constData());
+        };
+        return saveCase;
+    };
+    const Check swappedFile = HasText({"list.txt"}, "swapped");
+    cases["a list with two names, another file put in its place before it is opened"] =
+        replaced("faccessat", "file", swappedFile);
+    cases["a list with two names, another file put in its place before it is written"] =
+        replaced("flistxattr", "file", swappedFile);
+    cases["a list with two names, a link put in its place before it is written"] =
+        replaced("flistxattr", "link", StillLinks({"list.txt"}));
+    cases["a list with two names, a FIFO put in its place before it is written"] =
+        replaced("flistxattr", "FIFO", [](const QString &folder) {
+            QVERIFY(S_ISFIFO(Stat(QDir(folder).filePath("list.txt")).st_mode));
+        });
 
     // Lists whose old bytes could not be put back.
     cases["a write-only list with two names"] = Mine(
@@ -870,13 +1157,18 @@ void TestTextFile::saveKeepsWhatTheOldFileWas() {
             limit.rlim_cur = saveCase.fileSizeLimit;
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        Calls::failingSyncs = saveCase.failingSyncs;
+        Calls::faults = saveCase.faults;
+        if (saveCase.meanwhile)
+            Calls::meanwhile = {saveCase.meanwhileBefore, [&] { saveCase.meanwhile(*path); }};
         Calls::aclsAfterChmod.clear();
+        Calls::createdModes.clear();
         Calls::recording = true;
-        const QString answer = WriteTextFile(*path, NewText.toStdString(), Unlimited);
+        const QString answer = WriteTextFile(*path, saveCase.text.toStdString(), Unlimited);
+        const QString other = Calls::Settle();
         Calls::recording = false;
-        Calls::failingSyncs = 0;
-        return answer;
+        Calls::faults = {};
+        Calls::meanwhile = {};
+        return other.isEmpty() ? answer : answer + " The other save: " + other;
     };
     const std::optional<QString> answer = run(saveCase.savedBy, save, saveCase.fileSizeLimit != 0);
     // The folder's own mode back, for the checks and the clean-up.
@@ -888,16 +1180,23 @@ void TestTextFile::saveKeepsWhatTheOldFileWas() {
                                  : saveCase.error;
     if (expected.isEmpty()) {
         QVERIFY2(answer->isEmpty(), qPrintable(*answer));
-        QCOMPARE(ReadAll(*path), NewText);
+        if (!saveCase.meanwhile)
+            QCOMPARE(ReadAll(*path), saveCase.text);
     } else {
         QVERIFY2(answer->contains(expected) && answer->contains(QDir::toNativeSeparators(*path)),
                  qPrintable(*answer));
     }
+    // A list is said to be incomplete only where it is.
+    const QString incomplete = "the list may be incomplete";
+    QVERIFY2(expected.contains(incomplete) || !answer->contains(incomplete), qPrintable(*answer));
+    if (saveCase.leavesAnEmptyList)
+        QCOMPARE(ReadAll(*path), QByteArray());
     if (saveCase.check)
         saveCase.check(folder);
     // Nothing added but a new list, nothing taken: no temporary file is left.
     const QString saved = QFileInfo(*path).fileName();
-    if (expected.isEmpty() && QFileInfo(*path).absolutePath() == folder && !files.contains(saved))
+    if ((expected.isEmpty() || saveCase.leavesAnEmptyList) &&
+        QFileInfo(*path).absolutePath() == folder && !files.contains(saved))
         files.append(saved);
     files.sort();
     QCOMPARE(Entries(folder), files);
