@@ -597,9 +597,11 @@ QString WriteTextFile(const QString &path, const std::string &bytes, std::int64_
             if (!temporary.Write(bytes))
                 return Cannot("write", path, errno);
             const int refused = temporary.TakeTheListsName();
+            if (refused == 0)
+                return {};
             // In place too where the system will not let the list go of its name.
-            if (refused == 0 || !KeepsItsName(refused))
-                return refused == 0 ? QString() : Cannot("write", path, refused);
+            if (!KeepsItsName(refused))
+                return Cannot("write", path, refused);
         }
     }
     return SaveInPlace(place, path, old, bytes, maxBytes);

@@ -1,9 +1,10 @@
 // The text files under the dialogs: a read takes the whole regular file up to its limit; a save
 // follows the links it may follow, refuses what it must not replace, renames a temporary over
-// the list where that keeps all the list was and writes in place where it does not, puts the
-// old bytes back where that fails, makes a new file as the system makes any, and leaves no
-// temporary file behind. The cases run as another user go through a child process dropped to
-// "nobody", so this test makes no application; its only threads are those of the umask test.
+// the list where that keeps all the list was and writes in place, locked, where it does not,
+// puts the old bytes back where that fails, makes a new file as the system makes any, and
+// leaves no temporary file behind. The cases run as another user go through a child process
+// dropped to "nobody", so this test makes no application; its only threads are those of the
+// umask test and the second save of the row that saves a list twice at once.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
