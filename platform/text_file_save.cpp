@@ -523,12 +523,13 @@ QString SaveInPlace(const Place &place, const QString &path, const OldFile &old,
         return Cannot("read", path, errno);
     }
 
+    // Cut again to its own size, the list lets go of the room reserved past its end.
+    const auto giveBackRoom = [&] { (void)::ftruncate(fd, static_cast<off_t>(before.size())); };
     if (!bytes.empty() &&
         ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         errno != EOPNOTSUPP) {
         const int error = errno;
-        // What it did reserve goes back: cut to its own size, the list lets go of it.
-        (void)::ftruncate(fd, static_cast<off_t>(before.size()));
+        giveBackRoom();
         return Cannot("write", path, error);
     }
 
@@ -539,8 +540,14 @@ QString SaveInPlace(const Place &place, const QString &path, const OldFile &old,
     if (put(bytes) && DropSetIds(fd))
         return {};
     const QString failed = Cannot("write", path, errno);
-    if (put(before) || Holds(old.File.Get(), before))
+    if (put(before))
         return failed;
+    // The old text is whole, though putting it back failed before its cut: where the new bytes
+    // failed first, in the same place.
+    if (Holds(old.File.Get(), before)) {
+        giveBackRoom();
+        return failed;
+    }
     return failed + ". Its old text could not be put back either, so the list may be incomplete";
 }
 

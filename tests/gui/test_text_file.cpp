@@ -59,8 +59,10 @@ struct Faults {
     bool modes = false;
     // FS_IOC_SETFLAGS is refused with EPERM.
     bool flags = false;
-    // fallocate reserves a MiB, then fails with ENOSPC: a disk that ran out of room midway.
-    bool room = false;
+    // fallocate reserves a MiB, whatever it is asked; where roomRunsOut, it then fails with
+    // ENOSPC, as on a disk that ran out of room midway.
+    bool reservesAMiB = false;
+    bool roomRunsOut = false;
 };
 Faults faults;
 
@@ -151,10 +153,10 @@ extern "C" int ftruncate(int fd, off_t length) noexcept {
 
 extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
     static const auto next = Next<int (*)(int, int, off_t, off_t)>("fallocate");
-    if (!Calls::faults.room)
+    if (!Calls::faults.reservesAMiB)
         return next(fd, mode, offset, length);
-    next(fd, mode, offset, 1 << 20);
-    return Fail(ENOSPC);
+    const int result = next(fd, mode, offset, 1 << 20);
+    return Calls::faults.roomRunsOut ? Fail(ENOSPC) : result;
 }
 
 extern "C" int ioctl(int fd, unsigned long request, ...) noexcept {
@@ -998,20 +1000,25 @@ void TestTextFile::addInPlaceCases() {
     cases["a list with two names, past the limit on file sizes"] =
         Mine(HardLinked(), qt_error_string(EFBIG), oldOnBoth);
     cases["a list with two names, past the limit on file sizes"].fileSizeLimit = 3;
+    // The room that was reserved for the new text goes back with the list's old size.
+    const auto roomGivenBack = [](Check more) {
+        return [=](const QString &folder) {
+            more(folder);
+            QVERIFY(Stat(QDir(folder).filePath("list.txt")).st_blocks * 512 < (1 << 20));
+        };
+    };
     // Its old text failed to go back where the new one failed, past the limit; before the
     // limit it went back, and beyond it nothing changed.
     const QByteArray longOld = "old text, longer than the new";
-    cases["a list with two names, longer than the limit on file sizes"] =
+    SaveCase &longer = cases["a list with two names, longer than the limit on file sizes"] =
         Mine(HardLinked(longOld), qt_error_string(EFBIG),
-             Joined(HasText({"list.txt", "other.txt"}, longOld)));
-    cases["a list with two names, longer than the limit on file sizes"].fileSizeLimit = 3;
-    // The room that was reserved goes back with the list's old size.
-    cases["a list with two names, the disk running out of room"] =
-        Mine(HardLinked(), qt_error_string(ENOSPC), [=](const QString &folder) {
-            oldOnBoth(folder);
-            QVERIFY(Stat(QDir(folder).filePath("list.txt")).st_blocks * 512 < (1 << 20));
-        });
-    cases["a list with two names, the disk running out of room"].faults.room = true;
+             roomGivenBack(Joined(HasText({"list.txt", "other.txt"}, longOld))));
+    longer.fileSizeLimit = 3;
+    longer.faults.reservesAMiB = true;
+    SaveCase &noRoom = cases["a list with two names, the disk running out of room"] =
+        Mine(HardLinked(), qt_error_string(ENOSPC), roomGivenBack(oldOnBoth));
+    noRoom.faults.reservesAMiB = true;
+    noRoom.faults.roomRunsOut = true;
     // The rename's own failures remove the temporary.
     cases["a list whose temporary fails to sync"] =
         Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, failedIo,
