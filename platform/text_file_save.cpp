@@ -456,13 +456,14 @@ bool DropSetIds(int fd) {
     return errno == EPERM && (mode & (S_ISUID | S_IXGRP)) == 0;
 }
 
-// How long a save in place waits for another save in place of the same list.
+// How long a save in place waits for the list's lock: another save in place of it, or another
+// program, may hold it.
 constexpr std::chrono::seconds LockWait(5);
 
 // Takes the lock that saves in place hold on the list open as fd while they write it, so that
-// two never mix; readers are not locked out. Waits for another save to end, but not so long
-// that the window seems frozen: EWOULDBLOCK where it did not end in time, 0 where the lock is
-// held, and 0 too where the file system keeps no locks.
+// two never mix; readers are not locked out. Waits for whoever holds it, but not so long that
+// the window seems frozen: EWOULDBLOCK where it was not let go in time, 0 where the lock is
+// taken, and 0 too where the file system keeps no locks.
 int LockForSaving(int fd) {
     const auto until = std::chrono::steady_clock::now() + LockWait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -504,8 +505,9 @@ QString SaveInPlace(const Place &place, const QString &path, const OldFile &old,
     // Held until out closes, when the save has ended.
     if (const int error = LockForSaving(fd))
         return error == EWOULDBLOCK
-                   ? Refused(path, QStringLiteral("another save of it has not ended in %1 seconds")
-                                       .arg(LockWait.count()))
+                   ? Refused(path,
+                             QStringLiteral("another program has held it locked for %1 seconds")
+                                 .arg(LockWait.count()))
                    : Cannot("write", path, error);
 
     std::string before;

@@ -1038,7 +1038,7 @@ void TestTextFile::addInPlaceCases() {
         Calls::otherSave.wait_for(std::chrono::milliseconds(500));
     };
     SaveCase &held = cases["a list with two names that another program keeps locked"] =
-        Mine(HardLinked(), "another save of it has not ended in 5 seconds", oldOnBoth);
+        Mine(HardLinked(), "another program has held it locked for 5 seconds", oldOnBoth);
     held.meanwhileBefore = "flistxattr";
     held.meanwhile = [](const QString &path) {
         const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
