@@ -47,7 +47,8 @@
 using namespace WindowTest;
 
 // What a save's system calls cannot be made to do otherwise: the calls below stand in for the
-// system's, for the writer too, and call on to them unless told to fail.
+// system's, for the writer too, and call on to them unless told to fail. Some also record what
+// they are given, or first let another program act on the list.
 namespace Calls {
 // Failures to force, as a failing disk or a poor file system gives them.
 struct Faults {
