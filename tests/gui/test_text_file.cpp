@@ -975,8 +975,10 @@ void TestTextFile::addInPlaceCases() {
     cases["a list with two names"] = Mine(HardLinked("old text, longer than the new"), {},
                                           Joined(HasText({"list.txt", "other.txt"}, NewText)));
     // Written in place, it loses setuid and setgid as a renamed temporary would.
-    for (const auto &[bit, mode] : {std::pair("setuid", 04755), std::pair("setgid", 02755)})
-        cases[QStringLiteral("another user's %1 list with two names, saved by root").arg(bit)] =
+    for (const auto &setId : {std::pair("setuid", 04755), std::pair("setgid", 02755)}) {
+        const mode_t mode = setId.second;
+        cases[QStringLiteral("another user's %1 list with two names, saved by root")
+                  .arg(setId.first)] =
             RootMade(
                 By::Root,
                 [=](const QString &folder) {
@@ -985,6 +987,7 @@ void TestTextFile::addInPlaceCases() {
                     return path;
                 },
                 {}, Joined(Owned("list.txt", nobody, 0755)));
+    }
     const Check oldOnBoth = Joined(HasText({"list.txt", "other.txt"}, "old"));
     const QString failedIo = qt_error_string(EIO);
     cases["a list with two names, its first sync failing"] =
