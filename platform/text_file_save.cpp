@@ -510,6 +510,7 @@ QString SaveInPlace(const Place &place, const QString &path, const OldFile &old,
                                  .arg(LockWait.count()))
                    : Cannot("write", path, error);
 
+    // Its size taken now that the lock is held: a save that held it may have changed it.
     std::string before;
     struct stat info {};
     if (::fstat(old.File.Get(), &info) != 0)

@@ -297,27 +297,23 @@ bool SetAcl(const QString &path, const QByteArray &text, acl_type_t type = ACL_T
     return set;
 }
 
-// Sets or clears a flag of the file or folder at path, such as FS_APPEND_FL (chattr +a);
-// false where the system refuses.
-bool SetFileFlag(const QString &path, int flag, bool on) {
+// The flags (chattr's) of the file or folder at path, after setting or clearing flag where one
+// is given, such as FS_APPEND_FL (chattr +a); -1 where the system refuses.
+int FileFlags(const QString &path, int flag = 0, bool on = true) {
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     int flags = 0;
-    bool set = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | flag : flags & ~flag;
-    set = set && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    bool done = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done && flag != 0) {
+        flags = on ? flags | flag : flags & ~flag;
+        done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
     if (fd >= 0)
         close(fd);
-    return set;
+    return done ? flags : -1;
 }
 
-// The flags of the file at path, or -1 where they cannot be read.
-int FlagsOf(const QString &path) {
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int flags = 0;
-    const bool read = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        close(fd);
-    return read ? flags : -1;
+bool SetFileFlag(const QString &path, int flag, bool on) {
+    return FileFlags(path, flag, on) >= 0;
 }
 
 bool BindMount(const QString &from, const QString &onto) {
@@ -424,6 +420,15 @@ QString Old(const QString &folder, const QString &name, const QByteArray &text =
     const QString path = QDir(folder).filePath(name);
     WriteAll(path, text);
     return path;
+}
+
+// The list list.txt with old text, of owner and mode.
+SetUp OwnedList(Account owner, mode_t mode) {
+    return [=](const QString &folder) {
+        const QString path = Old(folder, "list.txt");
+        Own(path, owner, mode);
+        return path;
+    };
 }
 
 Check HasText(const QStringList &names, const QByteArray &text) {
@@ -600,14 +605,8 @@ void TestTextFile::addOwnerCases() {
     // afterwards of owner:group kept and of mode after.
     const auto owned = [](Account owner, mode_t before, By saver, Account kept, mode_t after,
                           std::vector<gid_t> groups = {}) {
-        SaveCase saveCase = RootMade(
-            saver,
-            [=](const QString &folder) {
-                const QString path = Old(folder, "list.txt");
-                Own(path, owner, before);
-                return path;
-            },
-            {}, Owned("list.txt", kept, after));
+        SaveCase saveCase =
+            RootMade(saver, OwnedList(owner, before), {}, Owned("list.txt", kept, after));
         saveCase.groups = std::move(groups);
         return saveCase;
     };
@@ -641,15 +640,8 @@ void TestTextFile::addOwnerCases() {
         inSetgidFolder({0, 0}, 02775, By::Root);
     cases["the user's own list in a setgid folder of another group"] =
         inSetgidFolder(nobody, 02777, By::User);
-    cases["root's read-only list, saved by root"] = RootMade(
-        By::Root,
-        [=](const QString &folder) {
-            const QString path = Old(folder, "list.txt");
-            Own(path, {0, 0}, 0444);
-            return path;
-        },
-        "is read-only",
-        [=](const QString &folder) {
+    cases["root's read-only list, saved by root"] =
+        RootMade(By::Root, OwnedList({0, 0}, 0444), "is read-only", [=](const QString &folder) {
             Unchanged("list.txt")(folder);
             QCOMPARE(Stat(QDir(folder).filePath("list.txt")).st_mode & 07777, 0444u);
         });
@@ -751,7 +743,7 @@ void TestTextFile::addOwnerCases() {
             },
             {},
             [=](const QString &folder) {
-                QCOMPARE(FlagsOf(QDir(folder).filePath("list.txt")) & OwnFlags, OwnFlags);
+                QCOMPARE(FileFlags(QDir(folder).filePath("list.txt")) & OwnFlags, OwnFlags);
             });
         saveCase.needs = Needs::OwnFlags;
         saveCase.faults.flags = refused;
@@ -903,14 +895,8 @@ void TestTextFile::addFolderCases() {
     // No temporary can be made beside the list; the list itself may be written.
     cases["the user's own list in a folder that forbids new files"] =
         Mine([=](const QString &folder) { return Old(folder, "list.txt"); }, {}, {});
-    cases["root's 0666 list in a folder that forbids new files"] = RootMade(
-        By::User,
-        [=](const QString &folder) {
-            const QString path = Old(folder, "list.txt");
-            Own(path, {0, 0}, 0666);
-            return path;
-        },
-        {}, Owned("list.txt", {0, 0}, 0666));
+    cases["root's 0666 list in a folder that forbids new files"] =
+        RootMade(By::User, OwnedList({0, 0}, 0666), {}, Owned("list.txt", {0, 0}, 0666));
     cases["a new list in a folder that forbids new files"] =
         Mine([=](const QString &folder) { return QDir(folder).filePath("new.txt"); },
              "folder \"%1\"", {});
@@ -923,9 +909,7 @@ void TestTextFile::addFolderCases() {
         By::User,
         [=](const QString &folder) {
             Own(folder, {0, 0}, 01777);
-            const QString path = Old(folder, "list.txt");
-            Own(path, {0, 0}, 0666);
-            return path;
+            return OwnedList({0, 0}, 0666)(folder);
         },
         {}, Owned("list.txt", {0, 0}, 0666));
     // An append-only folder takes new names and lets none go: a temporary there could be
@@ -934,7 +918,7 @@ void TestTextFile::addFolderCases() {
         SaveCase saveCase = RootMade(By::User,
                                      [=](const QString &folder) {
                                          if (name == "list.txt")
-                                             Own(Old(folder, name), nobody, 0644);
+                                             OwnedList(nobody, 0644)(folder);
                                          chmod(QFile::encodeName(folder).constData(), folderMode);
                                          return SetFileFlag(folder, FS_APPEND_FL, true)
                                                     ? QDir(folder).filePath(name)
@@ -1109,8 +1093,7 @@ void TestTextFile::addInPlaceCases() {
     SaveCase &appendOnly = cases["a list set append-only"] = RootMade(
         By::User,
         [=](const QString &folder) {
-            const QString path = Old(folder, "list.txt");
-            Own(path, nobody, 0644);
+            const QString path = OwnedList(nobody, 0644)(folder);
             return SetFileFlag(path, FS_APPEND_FL, true) ? path : QString();
         },
         qt_error_string(EPERM), Unchanged("list.txt"));
